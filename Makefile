@@ -4,7 +4,7 @@ CROSS      ?= build-mingw
 GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix Makefiles")
 JOBS       ?= 2
 
-.PHONY: setup configure build test soak cross wine-test package run bench fuzz format format-check clean
+.PHONY: setup configure build test soak cross wine-test package run bench fuzz format format-check clean translations
 
 setup:
 	@scripts/setup-deps
@@ -84,3 +84,15 @@ format-check: setup
 
 clean:
 	rm -rf $(BUILD) $(CROSS) $(FUZZ)
+
+# The translations: lupdate reads every marked text of src/ (tr() and
+# QT_TR_NOOP in the Qt code, UiText::Tr and UiText::Mark in the toolkit-free
+# layers) into translations/pelagor_<lang>.ts; new texts come in unfinished,
+# vanished ones go. Translate them (Qt Linguist or any editor), then build.
+LUPDATE   ?= $(shell command -v lupdate-qt6 || echo /usr/lib/qt6/bin/lupdate)
+LANGUAGES := de fr it es tr ru pl ar
+translations: setup
+	@$(LUPDATE) -silent -locations none -no-obsolete -no-ui-lines -tr-function-alias tr+=Tr,tr+=Mark \
+	  -I src src -ts $(foreach l,$(LANGUAGES),translations/pelagor_$(l).ts) 2>&1 | \
+	  grep -v -e 'Qualifying with unknown namespace' -e 'lacks Q_OBJECT' -e 'undeclared qualified class' || true
+	@echo "translations: translations/pelagor_{$$(echo $(LANGUAGES) | tr ' ' ,)}.ts updated"

@@ -1,6 +1,7 @@
 #include "Zmodem32/CTransferDlg.h"
 
 #include "Zmodem32/TransferUi.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
@@ -25,13 +26,13 @@ void CTransferDlg::OnInitDialog() {
 void CTransferDlg::OnCommand(int id) {
   switch (id) {
     case kCmdStartSend:
-      if (ui_) ui_->SetCaption("Downloading to STB...");
+      if (ui_) ui_->SetCaption(UiText::Tr("Downloading to STB..."));
       session_.StartSend(this, port, sendPath, zmodemArg);
       break;
     case kCmdStartReceive:
       if (ui_) {
-        ui_->SetCaption("Uploading to PC...");
-        ui_->SetStatusLine("Please Wait a while.");
+        ui_->SetCaption(UiText::Tr("Uploading to PC..."));
+        ui_->SetStatusLine(UiText::Tr("Please Wait a while."));
       }
       session_.StartReceive(this, port, receiveDir, zmodemArg);
       break;

@@ -8,6 +8,7 @@
 #include "Zmodem32/ZmodemProtocol.h"
 
 #include <algorithm>
+#include "text/UiText.h"
 
 namespace pelagor {
 
@@ -86,8 +87,8 @@ void CZmodem::ShowProgress(int32_t position) {
   if (position != 0) {
     // 64-bit so files above 21 MB do not overflow the percentage.
     percent = total > 0 ? static_cast<int>(int64_t(position) * 100 / total) : 0;
-    text = ZFormat("Transferring... : %ld / %ld bytes (%03d%%)", static_cast<long>(position), static_cast<long>(total),
-                   percent);
+    text = UiText::Tr("Transferring... : %1 / %2 bytes (%3%)",
+                      {std::to_string(position), std::to_string(total), ZFormat("%03d", percent)});
   }
   if (ui_) {
     ui_->SetStatusLine(text);

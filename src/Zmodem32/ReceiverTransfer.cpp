@@ -8,6 +8,7 @@
 #include "Zmodem32/ZmodemResult.h"
 #include "Zmodem32/ZmodemTransfer.h"
 #include "link/ReceiverProtocol.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
@@ -18,7 +19,7 @@ constexpr uint16_t kSendValue = 0;
 constexpr uint16_t kReceiveValue = 16;
 
 constexpr const char* kDownloadSuccessText =
-    "Download Success !\n\nDo not power off the receiver until reboot automatically !";
+    UiText::Mark("Download Success !\n\nDo not power off the receiver until reboot automatically !");
 
 TransferStatus StatusOf(int32_t code) {
   if (code == ZMODEM_OK) return TransferStatus::kSucceeded;
@@ -43,7 +44,7 @@ std::optional<TransferOutcome> CheckFileToSend(const std::string& path) {
   TransferOutcome refused;
   refused.code = ZMODEM_TX_FILE_OPEN;
   refused.status = TransferStatus::kFailed;
-  refused.message = "File Open Failed !";
+  refused.message = UiText::Tr("File Open Failed !");
   return refused;
 }
 
@@ -58,9 +59,9 @@ TransferOutcome DownloadToReceiver(CSerialPort& port, bool announce, const std::
   port.PurgeAll();
   outcome.status = StatusOf(outcome.code);
   switch (outcome.status) {
-    case TransferStatus::kSucceeded: outcome.message = kDownloadSuccessText; break;
-    case TransferStatus::kCancelled: outcome.message = "Download Cancelled !"; break;
-    case TransferStatus::kFailed: outcome.message = "Download Failed !"; break;
+    case TransferStatus::kSucceeded: outcome.message = UiText::Tr(kDownloadSuccessText); break;
+    case TransferStatus::kCancelled: outcome.message = UiText::Tr("Download Cancelled !"); break;
+    case TransferStatus::kFailed: outcome.message = UiText::Tr("Download Failed !"); break;
   }
   return outcome;
 }
@@ -74,8 +75,8 @@ TransferOutcome UploadFromReceiver(CSerialPort& port, bool announce, TransferUi*
   outcome.status = StatusOf(outcome.code);
   switch (outcome.status) {
     case TransferStatus::kSucceeded: outcome.data = std::move(result.data); break;
-    case TransferStatus::kCancelled: outcome.message = "Upload Cancelled !"; break;
-    case TransferStatus::kFailed: outcome.message = "Upload Error !"; break;
+    case TransferStatus::kCancelled: outcome.message = UiText::Tr("Upload Cancelled !"); break;
+    case TransferStatus::kFailed: outcome.message = UiText::Tr("Upload Error !"); break;
   }
   return outcome;
 }

@@ -17,6 +17,7 @@
 #include <sys/utime.h>
 #else
 #include <utime.h>
+#include "text/UiText.h"
 #endif
 
 namespace pelagor {
@@ -215,8 +216,8 @@ void CZmodem::RunReceive() {
   dataLength_ = 0;
   receivedNames_.clear();
   if (ui_) {
-    ui_->SetLabel("Status");
-    ui_->SetFileName("CHANNEL UPLOADING...");
+    ui_->SetLabel(UiText::Tr("Status"));
+    ui_->SetFileName(UiText::Tr("CHANNEL UPLOADING..."));
   }
   PurgeReceive();
   PurgeTransmit();

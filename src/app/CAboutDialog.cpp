@@ -13,7 +13,7 @@ namespace pelagor {
 
 CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
   setObjectName("aboutDialog");
-  setWindowTitle("About Corvane");
+  setWindowTitle(tr("About Corvane"));
 
   auto* icon = new QLabel(this);
   icon->setPixmap(MakeAppIcon().pixmap(32, 32));
@@ -21,9 +21,9 @@ CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
 
   auto* lines = new QVBoxLayout;
   lines->addWidget(new QLabel("Kelvane ", this));
-  lines->addWidget(new QLabel("Corvane Version 5.00", this));
+  lines->addWidget(new QLabel(tr("Corvane Version 5.00"), this));
 
-  auto* models = new QGroupBox("Supported Models", this);
+  auto* models = new QGroupBox(tr("Supported Models"), this);
   models->setObjectName("supportedModels");
   auto* modelLines = new QVBoxLayout(models);
   modelLines->addWidget(new QLabel("LINUX : VR39.20HD/V39.20HD/VM39.20HD", models));

@@ -1,5 +1,7 @@
 #include "app/CAddCableTPDialog.h"
 
+#include "app/TrTexts.h"
+
 #include <QButtonGroup>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -14,7 +16,7 @@ namespace pelagor {
 CAddCableTPDialog::CAddCableTPDialog(CAddCableTP& model, QWidget* parent)
     : QDialog(parent), model_(model), sink_(ShowFieldMessage) {
   setObjectName("cableTpDialog");
-  setWindowTitle(Utf8(model_.Title()));
+  setWindowTitle(TrUiText(model_.Title()));
   model_.FillTexts();
 
   using F = CAddCableTP::Field;
@@ -23,14 +25,14 @@ CAddCableTPDialog::CAddCableTPDialog(CAddCableTP& model, QWidget* parent)
   symbolRate_ = MakeFieldEdit(this, CAddCableTP::Rule(F::kSymbolRate), std::string(), "symbolRateEdit");
   symbolRate_->setText(QString::fromStdString(model_.Text(F::kSymbolRate)));
   auto* form = new QFormLayout;
-  form->addRow(Utf8(CAddCableTP::Rule(F::kFrequency).label), frequency_);
-  form->addRow(Utf8(CAddCableTP::Rule(F::kSymbolRate).label), symbolRate_);
+  form->addRow(TrUiText(CAddCableTP::Rule(F::kFrequency).label), frequency_);
+  form->addRow(TrUiText(CAddCableTP::Rule(F::kSymbolRate).label), symbolRate_);
 
-  auto* box = new QGroupBox(Utf8(CAddCableTP::kQamLabel), this);
+  auto* box = new QGroupBox(TrUiText(CAddCableTP::kQamLabel), this);
   auto* grid = new QGridLayout(box);
   qam_ = new QButtonGroup(box);
   for (int i = 0; i < int(CAddCableTP::kQamTexts.size()); ++i) {
-    auto* b = new QRadioButton(Utf8(CAddCableTP::kQamTexts[size_t(i)]), box);
+    auto* b = new QRadioButton(TrUiText(CAddCableTP::kQamTexts[size_t(i)]), box);
     b->setObjectName(QString("qam%1").arg(i));
     qam_->addButton(b, i);
     grid->addWidget(b, i / 3, i % 3);

@@ -1,5 +1,7 @@
 #include "app/CAddChanDialog.h"
 
+#include "app/TrTexts.h"
+
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,7 +12,7 @@ namespace pelagor {
 CAddChanDialog::CAddChanDialog(CAddChanDlg& model, QWidget* parent, FieldMessageFn message)
     : QDialog(parent), model_(model), message_(std::move(message)) {
   setObjectName("addChanDialog");
-  setWindowTitle(Utf8(CAddChanDlg::kTitle));
+  setWindowTitle(TrUiText(CAddChanDlg::kTitle));
   model_.FillTexts();
 
   auto* form = new QFormLayout;
@@ -20,7 +22,7 @@ CAddChanDialog::CAddChanDialog(CAddChanDlg& model, QWidget* parent, FieldMessage
     shown->setObjectName(name);
     shown->setReadOnly(true);
     shown->setFocusPolicy(Qt::NoFocus);
-    form->addRow(Utf8(label), shown);
+    form->addRow(TrUiText(label), shown);
   };
   addShown(CAddChanDlg::kSatelliteLabel, model_.satelliteText, "satelliteText");
   addShown(CAddChanDlg::kTransponderLabel, model_.transponderText, "transponderText");

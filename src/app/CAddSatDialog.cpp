@@ -1,5 +1,7 @@
 #include "app/CAddSatDialog.h"
 
+#include "app/TrTexts.h"
+
 #include <QButtonGroup>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -13,7 +15,7 @@ namespace pelagor {
 CAddSatDialog::CAddSatDialog(CAddSatDlg& model, QWidget* parent)
     : QDialog(parent), model_(model), sink_(ShowFieldMessage) {
   setObjectName("satelliteDialog");
-  setWindowTitle(Utf8(CAddSatDlg::kTitle));
+  setWindowTitle(TrUiText(CAddSatDlg::kTitle));
   model_.FillTexts();
 
   using F = CAddSatDlg::Field;
@@ -23,9 +25,9 @@ CAddSatDialog::CAddSatDialog(CAddSatDlg& model, QWidget* parent)
   location_->setText(QString::fromStdString(model_.Text(F::kLocation)));
 
   direction_ = new QButtonGroup(this);
-  auto* east = new QRadioButton(Utf8(CAddSatDlg::kEastLabel), this);
+  auto* east = new QRadioButton(TrUiText(CAddSatDlg::kEastLabel), this);
   east->setObjectName("eastRadio");
-  auto* west = new QRadioButton(Utf8(CAddSatDlg::kWestLabel), this);
+  auto* west = new QRadioButton(TrUiText(CAddSatDlg::kWestLabel), this);
   west->setObjectName("westRadio");
   direction_->addButton(east, 0);
   direction_->addButton(west, 1);
@@ -38,8 +40,8 @@ CAddSatDialog::CAddSatDialog(CAddSatDlg& model, QWidget* parent)
   where->addWidget(west);
 
   auto* form = new QFormLayout;
-  form->addRow(Utf8(CAddSatDlg::kNameLabel), name_);
-  form->addRow(Utf8(CAddSatDlg::kLocationLabel), where);
+  form->addRow(TrUiText(CAddSatDlg::kNameLabel), name_);
+  form->addRow(TrUiText(CAddSatDlg::kLocationLabel), where);
 
   auto* outer = new QVBoxLayout(this);
   outer->addLayout(form);

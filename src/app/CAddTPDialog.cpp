@@ -1,5 +1,7 @@
 #include "app/CAddTPDialog.h"
 
+#include "app/TrTexts.h"
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFormLayout>
@@ -18,11 +20,11 @@ namespace {
 template <size_t N>
 QButtonGroup* RadioBox(QWidget* parent, QLayout* into, std::string_view title,
                        const std::array<std::string_view, N>& texts, const char* prefix, int checked) {
-  auto* box = new QGroupBox(Utf8(title), parent);
+  auto* box = new QGroupBox(TrUiText(title), parent);
   auto* row = new QHBoxLayout(box);
   auto* group = new QButtonGroup(box);
   for (size_t i = 0; i < N; ++i) {
-    auto* b = new QRadioButton(Utf8(texts[i]), box);
+    auto* b = new QRadioButton(TrUiText(texts[i]), box);
     b->setObjectName(QString("%1%2").arg(prefix).arg(i));
     group->addButton(b, int(i));
     row->addWidget(b);
@@ -37,7 +39,7 @@ QButtonGroup* RadioBox(QWidget* parent, QLayout* into, std::string_view title,
 CAddTPDialog::CAddTPDialog(CAddTPDlg& model, QWidget* parent)
     : QDialog(parent), model_(model), sink_(ShowFieldMessage) {
   setObjectName("satelliteTpDialog");
-  setWindowTitle(Utf8(model_.Title()));
+  setWindowTitle(TrUiText(model_.Title()));
   model_.FillTexts();
 
   using F = CAddTPDlg::Field;
@@ -51,9 +53,9 @@ CAddTPDialog::CAddTPDialog(CAddTPDlg& model, QWidget* parent)
   symbolRate_->setText(QString::fromStdString(model_.Text(F::kSymbolRate)));
 
   auto* form = new QFormLayout;
-  form->addRow(Utf8(CAddTPDlg::kSatelliteLabel), satellite);
-  form->addRow(Utf8(CAddTPDlg::Rule(F::kFrequency).label), frequency_);
-  form->addRow(Utf8(CAddTPDlg::Rule(F::kSymbolRate).label), symbolRate_);
+  form->addRow(TrUiText(CAddTPDlg::kSatelliteLabel), satellite);
+  form->addRow(TrUiText(CAddTPDlg::Rule(F::kFrequency).label), frequency_);
+  form->addRow(TrUiText(CAddTPDlg::Rule(F::kSymbolRate).label), symbolRate_);
 
   auto* groups = new QVBoxLayout;
   polarity_ = RadioBox(this, groups, CAddTPDlg::kPolarityLabel, CAddTPDlg::kPolarityTexts, "polarity", model_.polarity);

@@ -1,5 +1,7 @@
 #include "app/CChannelListModel.h"
 
+#include "app/TrTexts.h"
+
 #include <QGuiApplication>
 #include <QPalette>
 #include <algorithm>
@@ -69,7 +71,7 @@ bool CChannelListModel::IsCutRow(int row) const {
 
 QVariant CChannelListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || section < 0 || section >= int(columns_.size())) return {};
-  if (role == Qt::DisplayRole) return QString::fromStdString(columns_[size_t(section)].heading);
+  if (role == Qt::DisplayRole) return TrUiText(columns_[size_t(section)].heading);
   if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
   return {};
 }

@@ -19,6 +19,10 @@ class CChannelListModel : public QAbstractTableModel {
   CChannelListModel(const CVortanView& view, QObject* parent = nullptr);
 
   void SetColumns(const std::vector<ListColumn>& columns);
+  // The headings (translated as they are drawn) are to be read again.
+  void HeadingsChanged() {
+    if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+  }
   const std::vector<ListColumn>& Columns() const { return columns_; }
   // The row set changed: rows is the view's new row count.
   void Reset(int rows);

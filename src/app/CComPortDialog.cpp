@@ -1,5 +1,7 @@
 #include "app/CComPortDialog.h"
 
+#include "app/TrTexts.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -11,18 +13,15 @@
 #include "link/CComPortDlg.h"
 
 namespace pelagor {
-namespace {
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), int(s.size())); }
-}  // namespace
 
 CComPortDialog::CComPortDialog(CComPortDlg& model, QWidget* parent) : QDialog(parent), model_(model) {
   setObjectName("comPortDialog");
-  setWindowTitle(Q(CComPortDlg::kCaption));
+  setWindowTitle(TrUiText(CComPortDlg::kCaption));
 
-  auto* group = new QGroupBox(Q(CComPortDlg::kGroupText), this);
+  auto* group = new QGroupBox(TrUiText(CComPortDlg::kGroupText), this);
   group->setObjectName("serialSettingGroup");
   auto* grid = new QGridLayout(group);
-  auto* label = new QLabel(Q(CComPortDlg::kPortLabel), group);
+  auto* label = new QLabel(TrUiText(CComPortDlg::kPortLabel), group);
   combo_ = new QComboBox(group);
   combo_->setObjectName("portCombo");
   combo_->setEditable(model_.Editable());

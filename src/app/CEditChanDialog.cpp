@@ -1,5 +1,7 @@
 #include "app/CEditChanDialog.h"
 
+#include "app/TrTexts.h"
+
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -9,7 +11,7 @@ namespace pelagor {
 CEditChanDialog::CEditChanDialog(CEditChanDlg& model, QWidget* parent, FieldMessageFn message)
     : QDialog(parent), model_(model), message_(std::move(message)) {
   setObjectName("editChanDialog");
-  setWindowTitle(Utf8(model_.Title()));
+  setWindowTitle(TrUiText(model_.Title()));
   model_.FillTexts();
 
   auto* form = new QFormLayout;

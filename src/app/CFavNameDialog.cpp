@@ -1,5 +1,7 @@
 #include "app/CFavNameDialog.h"
 
+#include "app/TrTexts.h"
+
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,15 +12,15 @@ namespace pelagor {
 CFavNameDialog::CFavNameDialog(CFavNameDlg& model, QWidget* parent, FieldMessageFn message)
     : QDialog(parent), model_(model), message_(std::move(message)) {
   setObjectName("favNameDialog");
-  setWindowTitle(Utf8(CFavNameDlg::kTitle));
+  setWindowTitle(TrUiText(CFavNameDlg::kTitle));
   model_.FillTexts();
 
-  auto* prompt = new QLabel(Utf8(CFavNameDlg::kPrompt), this);
+  auto* prompt = new QLabel(TrUiText(CFavNameDlg::kPrompt), this);
   prompt->setObjectName("promptLabel");
   const FieldRule& rule = CFavNameDlg::Rule(CFavNameDlg::Field::kName);
   edit_ = MakeFieldEdit(this, rule, model_.Text(), "nameEdit");
   auto* form = new QFormLayout;
-  auto* label = new QLabel(Utf8(rule.label), this);
+  auto* label = new QLabel(TrUiText(rule.label), this);
   label->setBuddy(edit_);
   form->addRow(label, edit_);
 

@@ -1,11 +1,14 @@
 #include "app/CHelpWindow.h"
 
 #include <QAction>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include "app/Language.h"
 
 static void InitGuideResource() { Q_INIT_RESOURCE(guide); }
 
@@ -14,15 +17,15 @@ namespace pelagor {
 CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   InitGuideResource();
   setObjectName("helpWindow");
-  setWindowTitle("Pelagor User Guide");
+  setWindowTitle(tr("Pelagor User Guide"));
   browser_ = new QTextBrowser(this);
   browser_->setObjectName("helpBrowser");
   browser_->setOpenExternalLinks(true);
   browser_->setSearchPaths({":/guide"});
-  auto* back = new QPushButton("&Back", this);
+  auto* back = new QPushButton(tr("&Back"), this);
   back->setObjectName("helpBack");
   back->setEnabled(false);
-  auto* home = new QPushButton("&Contents", this);
+  auto* home = new QPushButton(tr("&Contents"), this);
   home->setObjectName("helpHome");
   connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
   connect(home, &QPushButton::clicked, browser_, &QTextBrowser::home);
@@ -43,7 +46,20 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   browser_->setSource(GuideUrl());
 }
 
-QUrl CHelpWindow::GuideUrl() { return QUrl("qrc:/guide/index.html"); }
+QUrl CHelpWindow::GuideUrl() {
+  // A guide in the shown language where there is one (index_de.html), else English.
+  const QString translated = QString("guide/index_%1.html").arg(AppliedLanguage());
+  if (QFile::exists(":/" + translated)) return QUrl("qrc:/" + translated);
+  return QUrl("qrc:/guide/index.html");
+}
+
+void CHelpWindow::Retranslate() {
+  setWindowTitle(tr("Pelagor User Guide"));
+  findChild<QPushButton*>("helpBack")->setText(tr("&Back"));
+  findChild<QPushButton*>("helpHome")->setText(tr("&Contents"));
+  browser_->clearHistory();
+  browser_->setSource(GuideUrl());
+}
 
 void CHelpWindow::ShowGuide() {
   if (browser_->source() != GuideUrl()) browser_->setSource(GuideUrl());

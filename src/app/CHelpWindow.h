@@ -19,6 +19,8 @@ class CHelpWindow : public QWidget {
   QTextBrowser* Browser() const { return browser_; }
   // Shows the guide from its first page and brings the window to the front.
   void ShowGuide();
+  // The language has changed: the texts and the guide's pages follow it.
+  void Retranslate();
 
  private:
   QTextBrowser* browser_ = nullptr;

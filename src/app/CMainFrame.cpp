@@ -9,7 +9,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QActionGroup>
+#include <QLocale>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QSettings>
 #include <QStatusBar>
@@ -25,6 +28,8 @@
 #include "app/CRecoveryKeeper.h"
 #include "app/CHelpWindow.h"
 #include "app/ChannelListPrint.h"
+#include "app/Language.h"
+#include "app/TrTexts.h"
 #include "app/CVortanForm.h"
 #include "view/CVortanView.h"
 #include "view/CommandIds.h"
@@ -33,13 +38,21 @@
 namespace pelagor {
 namespace {
 
-QAction* MakeAction(QObject* owner, const QString& text, const QString& statusTip, const QString& toolTip,
-                    const char* name) {
-  auto* a = new QAction(text, owner);
+// The texts are English sources marked where they stand; they are shown in
+// the user's language and follow a change of it.
+QAction* MakeAction(QObject* owner, const char* text, const char* statusTip, const char* toolTip, const char* name) {
+  auto* a = new QAction(owner);
   a->setObjectName(name);
-  a->setStatusTip(statusTip);
-  a->setToolTip(toolTip);
+  SetTrTexts(a, owner->metaObject()->className(), text, statusTip, toolTip);
   return a;
+}
+
+QMenu* AddMenu(QMenuBar* bar, QObject* owner, const char* title, const char* name) {
+  auto* m = new QMenu(bar);
+  m->setObjectName(name);
+  SetTrText(m, owner->metaObject()->className(), title);
+  bar->addMenu(m);
+  return m;
 }
 
 // The link and transfer commands: menu text, status-bar prompt, tooltip.
@@ -52,16 +65,26 @@ struct LinkCommand {
 };
 
 constexpr LinkCommand kLinkCommands[] = {
-    {kIdLinkConnect, "&Connect...", "Setup Serial Connection", "Connect...", "actionConnect"},
-    {kIdLinkDisconnect, "&Disconnect", "Close Serial Connection", "Disconnect", "actionDisconnect"},
-    {kIdReceiverInfo, "Receiver &Information...", "", "Receiver Information", "actionReceiverInfo"},
-    {kIdDownloadFile, "Download &File...", "Download s/w or data from file to STB", "Download file",
-     "actionDownloadFile"},
-    {kIdUploadFile, "&Upload File", "Upload data from STB to file", "Upload file", "actionUploadFile"},
-    {kIdDownloadWorkspace, "Download &Workspace", "Download channel data of current workspace to STB",
-     "Download Workspace", "actionDownloadWorkspace"},
-    {kIdUploadToWorkspace, "Upload to Wor&kspace", "Upload STB channel data to current workspace",
-     "Upload to Workspace", "actionUploadToWorkspace"},
+    {kIdLinkConnect, QT_TRANSLATE_NOOP("pelagor::CMainFrame", "&Connect..."),
+     QT_TRANSLATE_NOOP("pelagor::CMainFrame", "Setup Serial Connection"),
+     QT_TRANSLATE_NOOP("pelagor::CMainFrame", "Connect..."), "actionConnect"},
+    {kIdLinkDisconnect, QT_TRANSLATE_NOOP("pelagor::CMainFrame", "&Disconnect"),
+     QT_TRANSLATE_NOOP("pelagor::CMainFrame", "Close Serial Connection"),
+     QT_TRANSLATE_NOOP("pelagor::CMainFrame", "Disconnect"), "actionDisconnect"},
+    {kIdReceiverInfo, QT_TRANSLATE_NOOP("pelagor::CMainFrame", "Receiver &Information..."), nullptr,
+     QT_TRANSLATE_NOOP("pelagor::CMainFrame", "Receiver Information"), "actionReceiverInfo"},
+    {kIdDownloadFile, QT_TRANSLATE_NOOP("pelagor::CMainFrame", "Download &File..."),
+     QT_TRANSLATE_NOOP("pelagor::CMainFrame", "Download s/w or data from file to STB"),
+     QT_TRANSLATE_NOOP("pelagor::CMainFrame", "Download file"), "actionDownloadFile"},
+    {kIdUploadFile, QT_TRANSLATE_NOOP("pelagor::CMainFrame", "&Upload File"),
+     QT_TRANSLATE_NOOP("pelagor::CMainFrame", "Upload data from STB to file"),
+     QT_TRANSLATE_NOOP("pelagor::CMainFrame", "Upload file"), "actionUploadFile"},
+    {kIdDownloadWorkspace, QT_TRANSLATE_NOOP("pelagor::CMainFrame", "Download &Workspace"),
+     QT_TRANSLATE_NOOP("pelagor::CMainFrame", "Download channel data of current workspace to STB"),
+     QT_TRANSLATE_NOOP("pelagor::CMainFrame", "Download Workspace"), "actionDownloadWorkspace"},
+    {kIdUploadToWorkspace, QT_TRANSLATE_NOOP("pelagor::CMainFrame", "Upload to Wor&kspace"),
+     QT_TRANSLATE_NOOP("pelagor::CMainFrame", "Upload STB channel data to current workspace"),
+     QT_TRANSLATE_NOOP("pelagor::CMainFrame", "Upload to Workspace"), "actionUploadToWorkspace"},
 };
 
 // A document or a channel list with an arrow: down to the receiver, up to the PC.
@@ -103,8 +126,9 @@ QIcon LinkIcon(const QStyle* style, int id) {
 }
 
 QLabel* MakeIndicator(QWidget* parent, const char* text) {
-  auto* l = new QLabel(text, parent);
+  auto* l = new QLabel(parent);
   l->setObjectName(QString("indicator") + text);
+  SetTrText(l, CMainFrame::staticMetaObject.className(), text);
   l->setAlignment(Qt::AlignCenter);
   l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   l->setMinimumWidth(l->fontMetrics().horizontalAdvance("SCRL") + 12);
@@ -146,15 +170,18 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
 CMainFrame::~CMainFrame() { qApp->removeEventFilter(this); }
 
 void CMainFrame::CreateActions() {
-  new_ = MakeAction(this, "&New", "Create a new document", "New", "actionNew");
+  new_ = MakeAction(this, QT_TR_NOOP("&New"), QT_TR_NOOP("Create a new document"), QT_TR_NOOP("New"), "actionNew");
   new_->setShortcut(QKeySequence::New);
-  open_ = MakeAction(this, "&Open...", "Open an existing document", "Open", "actionOpen");
+  open_ = MakeAction(this, QT_TR_NOOP("&Open..."), QT_TR_NOOP("Open an existing document"), QT_TR_NOOP("Open"),
+                     "actionOpen");
   open_->setShortcut(QKeySequence::Open);
   open_->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
-  save_ = MakeAction(this, "&Save", "Save the active document", "Save", "actionSave");
+  save_ =
+      MakeAction(this, QT_TR_NOOP("&Save"), QT_TR_NOOP("Save the active document"), QT_TR_NOOP("Save"), "actionSave");
   save_->setShortcut(QKeySequence::Save);
   save_->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-  saveAs_ = MakeAction(this, "Save &As...", "Save the active document with a new name", "Save As", "actionSaveAs");
+  saveAs_ = MakeAction(this, QT_TR_NOOP("Save &As..."), QT_TR_NOOP("Save the active document with a new name"),
+                       QT_TR_NOOP("Save As"), "actionSaveAs");
   saveAs_->setIcon(style()->standardIcon(QStyle::SP_DriveFDIcon));
   connect(new_, &QAction::triggered, this, [this] {
     form_->View().OnFileNew();
@@ -163,18 +190,20 @@ void CMainFrame::CreateActions() {
   connect(open_, &QAction::triggered, this, [this] { RunFileCommand(&CVortanView::OnFileOpen, false); });
   connect(save_, &QAction::triggered, this, [this] { RunFileCommand(&CVortanView::OnFileSave, true); });
   connect(saveAs_, &QAction::triggered, this, [this] { RunFileCommand(&CVortanView::OnFileSaveAs, true); });
-  export_ = MakeAction(this, "&Export Channel List...", "Write the channel list as shown to a CSV file",
-                       "Export Channel List", "actionExport");
+  export_ = MakeAction(this, QT_TR_NOOP("&Export Channel List..."),
+                       QT_TR_NOOP("Write the channel list as shown to a CSV file"), QT_TR_NOOP("Export Channel List"),
+                       "actionExport");
   connect(export_, &QAction::triggered, this, [this] { form_->View().OnFileExport(); });
-  applyOrder_ = MakeAction(this, "Apply &Order from Reference List...",
-                           "Take the order, numbers, favourites, locks and names of another channel list",
-                           "Apply Order from Reference List", "actionApplyOrder");
+  applyOrder_ = MakeAction(this, QT_TR_NOOP("Apply &Order from Reference List..."),
+                           QT_TR_NOOP("Take the order, numbers, favourites, locks and names of another channel list"),
+                           QT_TR_NOOP("Apply Order from Reference List"), "actionApplyOrder");
   connect(applyOrder_, &QAction::triggered, this, [this] {
     form_->View().OnApplyOrderFromReference();
     UpdateCommandStates();
   });
-  importChannels_ = MakeAction(this, "&Import Channels...", "Add channels of another channel list to this one",
-                               "Import Channels", "actionImportChannels");
+  importChannels_ = MakeAction(this, QT_TR_NOOP("&Import Channels..."),
+                               QT_TR_NOOP("Add channels of another channel list to this one"),
+                               QT_TR_NOOP("Import Channels"), "actionImportChannels");
   connect(importChannels_, &QAction::triggered, this, [this] {
     form_->View().OnImportChannels();
     UpdateCommandStates();
@@ -186,26 +215,32 @@ void CMainFrame::CreateActions() {
     connect(a, &QAction::triggered, this, [this, a] { OpenRecentFile(a->data().toString()); });
     recentActions_.push_back(a);
   }
-  exit_ = MakeAction(this, "E&xit", "Quit the application; prompts to save documents", "Exit", "actionExit");
+  exit_ = MakeAction(this, QT_TR_NOOP("E&xit"), QT_TR_NOOP("Quit the application; prompts to save documents"),
+                     QT_TR_NOOP("Exit"), "actionExit");
   connect(exit_, &QAction::triggered, this, &QWidget::close);
-  about_ = MakeAction(this, "&About Pelagor...", "Display program information, version number and copyright", "About",
+  about_ = MakeAction(this, QT_TR_NOOP("&About Pelagor..."),
+                      QT_TR_NOOP("Display program information, version number and copyright"), QT_TR_NOOP("About"),
                       "actionAbout");
   about_->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
   connect(about_, &QAction::triggered, this, &CMainFrame::OnAppAbout);
 }
 
 void CMainFrame::CreateEditActions() {
-  undo_ = MakeAction(this, "&Undo", "Undo the last change", "Undo", "actionUndo");
+  undo_ = MakeAction(this, QT_TR_NOOP("&Undo"), QT_TR_NOOP("Undo the last change"), QT_TR_NOOP("Undo"), "actionUndo");
   undo_->setShortcut(QKeySequence::Undo);
   undo_->setIcon(QIcon::fromTheme("edit-undo", style()->standardIcon(QStyle::SP_ArrowBack)));
-  redo_ = MakeAction(this, "&Redo", "Redo the change undone last", "Redo", "actionRedo");
+  redo_ = MakeAction(this, QT_TR_NOOP("&Redo"), QT_TR_NOOP("Redo the change undone last"), QT_TR_NOOP("Redo"),
+                     "actionRedo");
   redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   redo_->setIcon(QIcon::fromTheme("edit-redo", style()->standardIcon(QStyle::SP_ArrowForward)));
-  find_ = MakeAction(this, "&Find...", "Find channels by name", "Find", "actionFind");
+  find_ =
+      MakeAction(this, QT_TR_NOOP("&Find..."), QT_TR_NOOP("Find channels by name"), QT_TR_NOOP("Find"), "actionFind");
   find_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-  moveUp_ = MakeAction(this, "Move &Up", "Move the selected channels one row up", "Move Up", "actionMoveUp");
+  moveUp_ = MakeAction(this, QT_TR_NOOP("Move &Up"), QT_TR_NOOP("Move the selected channels one row up"),
+                       QT_TR_NOOP("Move Up"), "actionMoveUp");
   moveUp_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up));
-  moveDown_ = MakeAction(this, "Move &Down", "Move the selected channels one row down", "Move Down", "actionMoveDown");
+  moveDown_ = MakeAction(this, QT_TR_NOOP("Move &Down"), QT_TR_NOOP("Move the selected channels one row down"),
+                         QT_TR_NOOP("Move Down"), "actionMoveDown");
   moveDown_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Down));
   auto run = [this](void (CVortanView::*command)()) {
     return [this, command] {
@@ -221,16 +256,20 @@ void CMainFrame::CreateEditActions() {
 }
 
 void CMainFrame::CreatePrintAndHelpActions() {
-  print_ = MakeAction(this, "&Print...", "Print the channel list as shown", "Print", "actionPrint");
+  print_ = MakeAction(this, QT_TR_NOOP("&Print..."), QT_TR_NOOP("Print the channel list as shown"), QT_TR_NOOP("Print"),
+                      "actionPrint");
   print_->setShortcut(QKeySequence::Print);
-  printPreview_ = MakeAction(this, "Print Pre&view...", "Show the printed pages of the channel list", "Print Preview",
-                             "actionPrintPreview");
-  exportPdf_ = MakeAction(this, "Export P&DF...", "Write the channel list as printed to a PDF file", "Export PDF",
-                          "actionExportPdf");
+  printPreview_ =
+      MakeAction(this, QT_TR_NOOP("Print Pre&view..."), QT_TR_NOOP("Show the printed pages of the channel list"),
+                 QT_TR_NOOP("Print Preview"), "actionPrintPreview");
+  exportPdf_ =
+      MakeAction(this, QT_TR_NOOP("Export P&DF..."), QT_TR_NOOP("Write the channel list as printed to a PDF file"),
+                 QT_TR_NOOP("Export PDF"), "actionExportPdf");
   connect(print_, &QAction::triggered, this, [this] { PrintChannelList(*form_, this); });
   connect(printPreview_, &QAction::triggered, this, [this] { PreviewChannelList(*form_, this); });
   connect(exportPdf_, &QAction::triggered, this, [this] { ExportChannelListPdf(*form_); });
-  userGuide_ = MakeAction(this, "&User Guide", "Open the user guide", "User Guide", "actionUserGuide");
+  userGuide_ = MakeAction(this, QT_TR_NOOP("&User Guide"), QT_TR_NOOP("Open the user guide"), QT_TR_NOOP("User Guide"),
+                          "actionUserGuide");
   userGuide_->setShortcut(QKeySequence(Qt::Key_F1));
   userGuide_->setShortcutContext(Qt::ApplicationShortcut);
   userGuide_->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
@@ -309,7 +348,7 @@ void CMainFrame::UpdateRecentMenu() {
     if (!used) continue;
     a->setData(files[i]);
     a->setText(QString("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(files[i])));
-    a->setStatusTip("Open this document");
+    a->setStatusTip(tr("Open this document"));
   }
   if (recentSeparator_ != nullptr) recentSeparator_->setVisible(!files.isEmpty());
 }
@@ -359,8 +398,7 @@ void CMainFrame::RunLinkCommand(int id) {
 }
 
 void CMainFrame::CreateMenus() {
-  QMenu* file = menuBar()->addMenu("&File");
-  file->setObjectName("menuFile");
+  QMenu* file = AddMenu(menuBar(), this, QT_TR_NOOP("&File"), "menuFile");
   file->addAction(new_);
   file->addAction(open_);
   file->addAction(save_);
@@ -379,8 +417,7 @@ void CMainFrame::CreateMenus() {
   recentSeparator_ = file->addSeparator();
   file->addAction(exit_);
   connect(file, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
-  QMenu* edit = menuBar()->addMenu("&Edit");
-  edit->setObjectName("menuEdit");
+  QMenu* edit = AddMenu(menuBar(), this, QT_TR_NOOP("&Edit"), "menuEdit");
   edit->addAction(undo_);
   edit->addAction(redo_);
   edit->addSeparator();
@@ -389,24 +426,23 @@ void CMainFrame::CreateMenus() {
   edit->addAction(moveUp_);
   edit->addAction(moveDown_);
   connect(edit, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
-  QMenu* link = menuBar()->addMenu("&Link");
-  link->setObjectName("menuLink");
+  QMenu* link = AddMenu(menuBar(), this, QT_TR_NOOP("&Link"), "menuLink");
   for (const auto& [id, action] : linkActions_) {
     if (id == kIdDownloadFile) link->addSeparator();
     link->addAction(action);
   }
   connect(link, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
   // View is filled once the toolbar and status bar exist (their toggle actions).
-  QMenu* help = menuBar()->addMenu("&Help");
-  help->setObjectName("menuHelp");
+  QMenu* help = AddMenu(menuBar(), this, QT_TR_NOOP("&Help"), "menuHelp");
   help->addAction(userGuide_);
   help->addSeparator();
   help->addAction(about_);
 }
 
 void CMainFrame::CreateToolBar() {
-  toolBar_ = addToolBar("Standard");
+  toolBar_ = addToolBar(QString());
   toolBar_->setObjectName("mainToolBar");
+  SetTrText(toolBar_, metaObject()->className(), QT_TR_NOOP("Standard"));
   toolBar_->setIconSize(QSize(16, 16));
   toolBar_->setMovable(true);
   toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
@@ -428,36 +464,91 @@ void CMainFrame::CreateToolBar() {
 void CMainFrame::CreateStatusBar() {
   QStatusBar* bar = statusBar();
   bar->setObjectName("mainStatusBar");
-  capIndicator_ = MakeIndicator(bar, "CAP");
-  numIndicator_ = MakeIndicator(bar, "NUM");
-  scrlIndicator_ = MakeIndicator(bar, "SCRL");
+  capIndicator_ = MakeIndicator(bar, QT_TR_NOOP("CAP"));
+  numIndicator_ = MakeIndicator(bar, QT_TR_NOOP("NUM"));
+  scrlIndicator_ = MakeIndicator(bar, QT_TR_NOOP("SCRL"));
   bar->addPermanentWidget(capIndicator_);
   bar->addPermanentWidget(numIndicator_);
   bar->addPermanentWidget(scrlIndicator_);
   UpdateLockIndicators();
   // Status tips clear the message when the pointer leaves; fall back to the idle text.
   connect(bar, &QStatusBar::messageChanged, this, [bar](const QString& text) {
-    if (text.isEmpty()) bar->showMessage(kIdleMessage);
+    if (text.isEmpty()) bar->showMessage(tr(kIdleMessage));
   });
-  bar->showMessage(kIdleMessage);
+  bar->showMessage(tr(kIdleMessage));
 
   QAction* toolBarToggle = toolBar_->toggleViewAction();
-  toolBarToggle->setText("&Toolbar");
+  SetTrTexts(toolBarToggle, metaObject()->className(), QT_TR_NOOP("&Toolbar"), QT_TR_NOOP("Show or hide the toolbar"));
   toolBarToggle->setObjectName("actionToolbar");
-  toolBarToggle->setStatusTip("Show or hide the toolbar");
-  auto* statusToggle = new QAction("&Status Bar", this);
+  auto* statusToggle = new QAction(this);
   statusToggle->setObjectName("actionStatusBar");
-  statusToggle->setStatusTip("Show or hide the status bar");
+  SetTrTexts(statusToggle, metaObject()->className(), QT_TR_NOOP("&Status Bar"),
+             QT_TR_NOOP("Show or hide the status bar"));
   statusToggle->setCheckable(true);
   statusToggle->setChecked(true);
   connect(statusToggle, &QAction::toggled, bar, &QWidget::setVisible);
 
-  QMenu* view = new QMenu("&View", this);
+  QMenu* view = new QMenu(this);
   view->setObjectName("menuView");
+  SetTrText(view, metaObject()->className(), QT_TR_NOOP("&View"));
   view->addAction(toolBarToggle);
   view->addAction(statusToggle);
+  view->addSeparator();
+  CreateLanguageMenu(view);
   // File, Edit, View, Link, Help.
   menuBar()->insertMenu(menuBar()->findChild<QMenu*>("menuLink")->menuAction(), view);
+}
+
+void CMainFrame::CreateLanguageMenu(QMenu* view) {
+  languageMenu_ = new QMenu(view);
+  languageMenu_->setObjectName("menuLanguage");
+  SetTrText(languageMenu_, metaObject()->className(), QT_TR_NOOP("&Language"));
+  auto* group = new QActionGroup(languageMenu_);
+  auto add = [this, group](const QString& code) {
+    QAction* a = languageMenu_->addAction(QString());
+    a->setObjectName("actionLanguage_" + (code.isEmpty() ? QString("system") : code));
+    a->setData(code);
+    a->setCheckable(true);
+    a->setChecked(code == ChosenLanguage());
+    group->addAction(a);
+    connect(a, &QAction::triggered, this, [this, code] { ChooseLanguage(code); });
+    return a;
+  };
+  QAction* system = add(QString());
+  SetTrTexts(system, metaObject()->className(), QT_TR_NOOP("System default"),
+             QT_TR_NOOP("Show the program in the language of the system"));
+  languageMenu_->addSeparator();
+  // Each language by its own name, as its speakers look for it; the
+  // mnemonic is its first letter where that is free.
+  for (const LanguageInfo& l : Languages()) {
+    QAction* a = add(l.code);
+    a->setText(QString::fromUtf8(l.nativeName));
+    a->setStatusTip(QString::fromUtf8(l.nativeName));
+  }
+  view->addMenu(languageMenu_);
+}
+
+void CMainFrame::ChooseLanguage(const QString& code) {
+  SetChosenLanguage(code);
+  const QString shown = ResolveLanguage(code, QLocale::system().uiLanguages());
+  if (!ApplyLanguage(shown))
+    QMessageBox::warning(this, QString::fromUtf8(kApplicationTitle.data(), int(kApplicationTitle.size())),
+                         tr("The translation for this language could not be loaded; the program stays in English."));
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) RetranslateUi();
+  QMainWindow::changeEvent(event);
+}
+
+void CMainFrame::RetranslateUi() {
+  RetranslateTree(this);
+  UpdateRecentMenu();
+  statusBar()->showMessage(tr(kIdleMessage));
+  for (QAction* a : languageMenu_->actions())
+    a->setChecked(!a->isSeparator() && a->data().toString() == ChosenLanguage());
+  form_->Retranslate();
+  if (helpWindow_ != nullptr) helpWindow_->Retranslate();
 }
 
 void CMainFrame::RestoreGeometry() {

@@ -12,6 +12,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QToolBar;
 
 namespace pelagor {
@@ -24,7 +25,7 @@ class CVortanView;
 class CMainFrame : public QMainWindow {
   Q_OBJECT
  public:
-  static constexpr const char* kIdleMessage = "For Help, press F1";
+  static constexpr const char* kIdleMessage = QT_TR_NOOP("For Help, press F1");
   // Room a window manager's title bar and borders take around the window.
   static constexpr QSize kFrameAllowance{16, 48};
   // How often the lock indicators look at the keyboard.
@@ -49,6 +50,8 @@ class CMainFrame : public QMainWindow {
   QAction* PrintPreviewAction() const { return printPreview_; }
   QAction* ExportPdfAction() const { return exportPdf_; }
   QAction* UserGuideAction() const { return userGuide_; }
+  // View > Language.
+  QMenu* LanguageMenu() const { return languageMenu_; }
   // The user guide's window once F1 or Help > "User Guide" has opened it.
   CHelpWindow* HelpWindow() const { return helpWindow_; }
   // The File menu's recent-file items, newest first; hidden ones are unused.
@@ -83,6 +86,8 @@ class CMainFrame : public QMainWindow {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A new language: every text of the window is set again.
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -92,6 +97,10 @@ class CMainFrame : public QMainWindow {
   void CreateMenus();
   void CreateToolBar();
   void CreateStatusBar();
+  // View > Language: "System default" and each language the program carries.
+  void CreateLanguageMenu(QMenu* view);
+  void ChooseLanguage(const QString& code);
+  void RetranslateUi();
   void RestoreGeometry();
   void CreateEditActions();
   void CreatePrintAndHelpActions();
@@ -120,6 +129,7 @@ class CMainFrame : public QMainWindow {
   QAction* printPreview_ = nullptr;
   QAction* exportPdf_ = nullptr;
   QAction* userGuide_ = nullptr;
+  QMenu* languageMenu_ = nullptr;
   CHelpWindow* helpWindow_ = nullptr;
   LockKeyReader lockReader_;
   std::vector<QAction*> recentActions_;

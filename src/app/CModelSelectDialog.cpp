@@ -1,5 +1,7 @@
 #include "app/CModelSelectDialog.h"
 
+#include "app/TrTexts.h"
+
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,9 +18,9 @@ QString Q(std::string_view s) { return QString::fromUtf8(s.data(), int(s.size())
 
 CModelSelectDialog::CModelSelectDialog(ModelSelectDlg& model, QWidget* parent) : QDialog(parent), model_(model) {
   setObjectName("modelSelectDialog");
-  setWindowTitle(Q(ModelSelectDlg::kTitle));
+  setWindowTitle(TrUiText(ModelSelectDlg::kTitle));
 
-  auto* group = new QGroupBox(Q(ModelSelectDlg::kGroup), this);
+  auto* group = new QGroupBox(TrUiText(ModelSelectDlg::kGroup), this);
   auto* column = new QVBoxLayout(group);
   radios_ = new QButtonGroup(this);
   for (int pos = 0; pos < ModelSelectDlg::kPositions; ++pos) {
@@ -32,10 +34,10 @@ CModelSelectDialog::CModelSelectDialog(ModelSelectDlg& model, QWidget* parent) :
   if (pre < 0 || pre >= ModelSelectDlg::kPositions || !ModelSelectDlg::Enabled(pre)) pre = 0;
   radios_->button(pre)->setChecked(true);
 
-  auto* next = new QPushButton(Q(ModelSelectDlg::kOkText), this);
+  auto* next = new QPushButton(TrUiText(ModelSelectDlg::kOkText), this);
   next->setObjectName("nextButton");
   next->setDefault(true);
-  auto* cancel = new QPushButton(Q(ModelSelectDlg::kCancelText), this);
+  auto* cancel = new QPushButton(TrUiText(ModelSelectDlg::kCancelText), this);
   cancel->setObjectName("cancelButton");
   connect(next, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,5 +1,7 @@
 #include "app/CProviderSelectDialog.h"
 
+#include "app/TrTexts.h"
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -11,10 +13,10 @@ namespace pelagor {
 CProviderSelectDialog::CProviderSelectDialog(CProviderSelectDlg& model, QWidget* parent, FieldMessageFn message)
     : QDialog(parent), model_(model), message_(std::move(message)) {
   setObjectName("providerSelectDialog");
-  setWindowTitle(Utf8(CProviderSelectDlg::kTitle));
+  setWindowTitle(TrUiText(CProviderSelectDlg::kTitle));
   model_.Open();
 
-  auto* prompt = new QLabel(Utf8(CProviderSelectDlg::kPrompt), this);
+  auto* prompt = new QLabel(TrUiText(CProviderSelectDlg::kPrompt), this);
   prompt->setObjectName("promptLabel");
   combo_ = new QComboBox(this);
   combo_->setObjectName("providerCombo");
@@ -38,7 +40,7 @@ CProviderSelectDialog::CProviderSelectDialog(CProviderSelectDlg& model, QWidget*
   connect(combo_, &QComboBox::activated, this, [this](int line) { model_.ChooseLine(line); });
 
   auto* form = new QFormLayout;
-  auto* label = new QLabel(Utf8(CProviderSelectDlg::kLabel), this);
+  auto* label = new QLabel(TrUiText(CProviderSelectDlg::kLabel), this);
   label->setBuddy(combo_);
   form->addRow(label, combo_);
 

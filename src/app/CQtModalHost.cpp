@@ -1,5 +1,6 @@
 #include "app/CQtModalHost.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
@@ -152,7 +153,8 @@ std::optional<std::string> CQtModalHost::AskOpenFile(const FileRequest& request)
 std::optional<std::string> CQtModalHost::AskSaveFile(const FileRequest& request) { return AskFile(request, true); }
 
 SaveChangesAnswer CQtModalHost::AskSaveChanges() {
-  QMessageBox box(QMessageBox::Question, AppTitle(), kSaveChangesText,
+  QMessageBox box(QMessageBox::Question, AppTitle(),
+                  QCoreApplication::translate("pelagor::CQtModalHost", kSaveChangesText),
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
   box.setObjectName("saveChangesBox");
   box.setDefaultButton(QMessageBox::Save);

@@ -11,7 +11,8 @@ namespace pelagor {
 
 class CQtModalHost : public CModalHost {
  public:
-  static constexpr const char* kSaveChangesText = "Save changes to the channel list?";
+  static constexpr const char* kSaveChangesText =
+      QT_TRANSLATE_NOOP("pelagor::CQtModalHost", "Save changes to the channel list?");
 
   explicit CQtModalHost(QWidget* parent) : parent_(parent) {}
 

@@ -1,5 +1,7 @@
 #include "app/CReferenceDialogs.h"
 
+#include "app/TrTexts.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -23,8 +25,8 @@ namespace {
 
 QString Text(const std::string& s) { return QString::fromUtf8(s.data(), int(s.size())); }
 
-QCheckBox* Box(QWidget* parent, const char* text, const char* name, bool on) {
-  auto* b = new QCheckBox(QString::fromUtf8(text), parent);
+QCheckBox* Box(QWidget* parent, const QString& text, const char* name, bool on) {
+  auto* b = new QCheckBox(text, parent);
   b->setObjectName(name);
   b->setChecked(on);
   return b;
@@ -36,7 +38,7 @@ QCheckBox* Box(QWidget* parent, const char* text, const char* name, bool on) {
 
 CApplyOrderDialog::CApplyOrderDialog(CApplyOrderDlg& model, QWidget* parent) : QDialog(parent), model_(model) {
   setObjectName("applyOrderDialog");
-  setWindowTitle(Utf8(kApplyOrderCaption));
+  setWindowTitle(TrUiText(kApplyOrderCaption));
   auto* outer = new QVBoxLayout(this);
   auto* ref = new QLabel(tr("Reference: %1").arg(Text(model_.referenceName)), this);
   ref->setObjectName("referenceLabel");
@@ -45,11 +47,11 @@ CApplyOrderDialog::CApplyOrderDialog(CApplyOrderDlg& model, QWidget* parent) : Q
   auto* take = new QGroupBox(tr("Take from the reference"), this);
   auto* takeLayout = new QVBoxLayout(take);
   const ApplyOptions& o = model_.options;
-  order_ = Box(take, "&Order (matched channels first, in reference order)", "orderCheck", o.order);
-  numbers_ = Box(take, "Channel &numbers", "numbersCheck", o.numbers);
-  favourites_ = Box(take, "&Favourite lists", "favouritesCheck", o.favourites);
-  locks_ = Box(take, "&Lock flags", "locksCheck", o.locks);
-  names_ = Box(take, "N&ames (channels matched by service)", "namesCheck", o.names);
+  order_ = Box(take, tr("&Order (matched channels first, in reference order)"), "orderCheck", o.order);
+  numbers_ = Box(take, tr("Channel &numbers"), "numbersCheck", o.numbers);
+  favourites_ = Box(take, tr("&Favourite lists"), "favouritesCheck", o.favourites);
+  locks_ = Box(take, tr("&Lock flags"), "locksCheck", o.locks);
+  names_ = Box(take, tr("N&ames (channels matched by service)"), "namesCheck", o.names);
   for (QCheckBox* b : {order_, numbers_, favourites_, locks_, names_}) takeLayout->addWidget(b);
   outer->addWidget(take);
 
@@ -118,7 +120,7 @@ void CReferenceReportDialog::CopySection(int section) {
 CImportChannelsDialog::CImportChannelsDialog(CImportChannelsDlg& model, QWidget* parent)
     : QDialog(parent), model_(model) {
   setObjectName("importChannelsDialog");
-  setWindowTitle(Utf8(kImportCaption));
+  setWindowTitle(TrUiText(kImportCaption));
   auto* outer = new QVBoxLayout(this);
   outer->addWidget(new QLabel(tr("Channels of the other list that the workspace does not have:"), this));
 
@@ -128,7 +130,7 @@ CImportChannelsDialog::CImportChannelsDialog(CImportChannelsDlg& model, QWidget*
   for (const std::string& s : model_.SatelliteChoices()) satellite_->addItem(Text(s));
   type_ = new QComboBox(this);
   type_->setObjectName("typeFilter");
-  type_->addItems({"All", "TV", "Radio"});
+  type_->addItems({tr("All"), tr("TV"), tr("Radio")});
   name_ = new QLineEdit(this);
   name_->setObjectName("nameFilter");
   name_->setPlaceholderText(tr("Name"));
@@ -142,7 +144,8 @@ CImportChannelsDialog::CImportChannelsDialog(CImportChannelsDlg& model, QWidget*
   table_ = new QTableWidget(this);
   table_->setObjectName("candidateTable");
   table_->setColumnCount(6);
-  table_->setHorizontalHeaderLabels({"Chan Name", "Satellite", "Freq.", "Pol.", "SID", "Type"});
+  table_->setHorizontalHeaderLabels(
+      {TrUiText("Chan Name"), TrUiText("Satellite"), TrUiText("Freq."), TrUiText("Pol."), TrUiText("SID"), tr("Type")});
   table_->setRowCount(int(model_.candidates.size()));
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -159,7 +162,7 @@ CImportChannelsDialog::CImportChannelsDialog(CImportChannelsDlg& model, QWidget*
     table_->setItem(row, 2, new QTableWidgetItem(c.line.frequency >= 0 ? QString::number(c.line.frequency) : ""));
     table_->setItem(row, 3, new QTableWidgetItem(Text(c.polarisation)));
     table_->setItem(row, 4, new QTableWidgetItem(c.line.sid >= 0 ? QString::number(c.line.sid) : ""));
-    table_->setItem(row, 5, new QTableWidgetItem(c.radio ? "Radio" : "TV"));
+    table_->setItem(row, 5, new QTableWidgetItem(c.radio ? tr("Radio") : tr("TV")));
   }
   filling_ = false;
   table_->resizeColumnsToContents();

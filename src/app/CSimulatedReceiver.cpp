@@ -127,7 +127,7 @@ QString CSimulatedReceiver::Start(QString* error) {
   line_ = new QProcess(this);
   PrepareChild(*line_);
   line_->start(config_.linesim, {"--baud", QString::number(config_.baud)});
-  if (!line_->waitForStarted(kStartTimeoutMs)) return fail("Can not start " + config_.linesim + " !");
+  if (!line_->waitForStarted(kStartTimeoutMs)) return fail(tr("Can not start %1 !").arg(config_.linesim));
   QString pcSide, stbSide;
   QByteArray pending;
   const bool joined = ReadLines(
@@ -138,7 +138,7 @@ QString CSimulatedReceiver::Start(QString* error) {
         return !pcSide.isEmpty() && !stbSide.isEmpty();
       },
       kStartTimeoutMs);
-  if (!joined) return fail("The line simulator did not start.");
+  if (!joined) return fail(tr("The line simulator did not start."));
 
   stb_ = new QProcess(this);
   PrepareChild(*stb_);
@@ -146,7 +146,7 @@ QString CSimulatedReceiver::Start(QString* error) {
   if (!config_.workspace.isEmpty()) args << "--workspace" << config_.workspace;
   args << config_.extraArgs;
   stb_->start(config_.stbsim, args);
-  if (!stb_->waitForStarted(kStartTimeoutMs)) return fail("Can not start " + config_.stbsim + " !");
+  if (!stb_->waitForStarted(kStartTimeoutMs)) return fail(tr("Can not start %1 !").arg(config_.stbsim));
   QByteArray seen;
   const bool ready = ReadLines(
       *stb_, seen,
@@ -155,7 +155,7 @@ QString CSimulatedReceiver::Start(QString* error) {
         return l == "READY";
       },
       kStartTimeoutMs);
-  if (!ready) return fail("The receiver simulator did not start.");
+  if (!ready) return fail(tr("The receiver simulator did not start."));
   output_ += seen;
   // Keep collecting what it reports, so its pipe never fills.
   connect(stb_, &QProcess::readyReadStandardOutput, this, [this] {

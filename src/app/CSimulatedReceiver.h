@@ -16,7 +16,7 @@ namespace pelagor {
 class CSimulatedReceiver : public QObject {
   Q_OBJECT
  public:
-  static constexpr const char* kPortName = "Simulated receiver";
+  static constexpr const char* kPortName = QT_TR_NOOP("Simulated receiver");
 
   struct Config {
     QString stbsim;         // pelagor-stbsim

@@ -1,5 +1,7 @@
 #include "app/CStbInfoDialog.h"
 
+#include "app/TrTexts.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -11,8 +13,6 @@
 
 namespace pelagor {
 namespace {
-
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), int(s.size())); }
 
 // The receiver's texts are single bytes, Latin-1: every byte from 0x80 is its own
 // character, never a UTF-8 fragment.
@@ -31,17 +31,17 @@ QLineEdit* ValueField(QWidget* parent, const char* name, const std::string& byte
 
 CStbInfoDialog::CStbInfoDialog(const CSTBInfoDlg& model, QWidget* parent) : QDialog(parent) {
   setObjectName("stbInfoDialog");
-  setWindowTitle(Q(CSTBInfoDlg::kCaption));
+  setWindowTitle(TrUiText(CSTBInfoDlg::kCaption));
 
-  auto* group = new QGroupBox(Q(CSTBInfoDlg::kGroupText), this);
+  auto* group = new QGroupBox(TrUiText(CSTBInfoDlg::kGroupText), this);
   group->setObjectName("receiverInfoGroup");
   auto* rows = new QFormLayout(group);
   model_ = ValueField(group, "modelField", model.model);
   boot_ = ValueField(group, "bootVerField", model.bootVersion);
   main_ = ValueField(group, "mainVerField", model.mainVersion);
-  rows->addRow(Q(CSTBInfoDlg::kModelLabel), model_);
-  rows->addRow(Q(CSTBInfoDlg::kBootLabel), boot_);
-  rows->addRow(Q(CSTBInfoDlg::kMainLabel), main_);
+  rows->addRow(TrUiText(CSTBInfoDlg::kModelLabel), model_);
+  rows->addRow(TrUiText(CSTBInfoDlg::kBootLabel), boot_);
+  rows->addRow(TrUiText(CSTBInfoDlg::kMainLabel), main_);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
   buttons->setCenterButtons(true);

@@ -1,5 +1,7 @@
 #include "app/CTpListModel.h"
 
+#include "app/TrTexts.h"
+
 namespace pelagor {
 
 void CTpListModel::Fill(const std::vector<ListColumn>& columns, const std::vector<std::vector<std::string>>& rows) {
@@ -24,7 +26,7 @@ QVariant CTpListModel::data(const QModelIndex& index, int role) const {
 
 QVariant CTpListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || section < 0 || section >= int(columns_.size())) return {};
-  if (role == Qt::DisplayRole) return QString::fromStdString(columns_[size_t(section)].heading);
+  if (role == Qt::DisplayRole) return TrUiText(columns_[size_t(section)].heading);
   if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
   return {};
 }

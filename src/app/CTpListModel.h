@@ -16,6 +16,10 @@ class CTpListModel : public QAbstractTableModel {
   using QAbstractTableModel::QAbstractTableModel;
 
   void Fill(const std::vector<ListColumn>& columns, const std::vector<std::vector<std::string>>& rows);
+  // The headings (translated as they are drawn) are to be read again.
+  void HeadingsChanged() {
+    if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+  }
   const std::vector<ListColumn>& Columns() const { return columns_; }
 
   int rowCount(const QModelIndex& parent = {}) const override;

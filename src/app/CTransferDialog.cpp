@@ -29,13 +29,13 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 CTransferDialog::CTransferDialog(QWidget* parent) : QDialog(parent) {
   setObjectName("transferDialog");
-  setWindowTitle(kTitle);
+  setWindowTitle(tr(kTitle));
   setModal(true);
 
   auto* group = new QGroupBox(this);
   auto* grid = new QGridLayout(group);
   label_ = Field(group, "labelField", Qt::AlignHCenter, true);
-  label_->setMinimumWidth(label_->fontMetrics().horizontalAdvance("File Name") + 16);
+  label_->setMinimumWidth(label_->fontMetrics().horizontalAdvance(tr(kLabelText)) + 16);
   fileName_ = Field(group, "fileNameField", Qt::AlignLeft, true);
   fileName_->setMinimumWidth(fileName_->fontMetrics().horizontalAdvance(QString(36, 'x')));
   progress_ = new QProgressBar(group);
@@ -50,7 +50,7 @@ CTransferDialog::CTransferDialog(QWidget* parent) : QDialog(parent) {
   grid->setColumnStretch(1, 1);
   grid->setVerticalSpacing(12);
 
-  stop_ = new QPushButton(kStopText, this);
+  stop_ = new QPushButton(tr(kStopText), this);
   stop_->setObjectName("stopButton");
   stop_->setAutoDefault(false);
   connect(stop_, &QPushButton::clicked, this, &CTransferDialog::OnStop);
@@ -65,8 +65,9 @@ CTransferDialog::CTransferDialog(QWidget* parent) : QDialog(parent) {
 CTransferDialog::~CTransferDialog() = default;
 
 void CTransferDialog::Reset() {
-  setWindowTitle(kTitle);
-  label_->setText(kLabelText);
+  setWindowTitle(tr(kTitle));
+  label_->setText(tr(kLabelText));
+  stop_->setText(tr(kStopText));
   fileName_->clear();
   status_->clear();
   progress_->setRange(0, 100);

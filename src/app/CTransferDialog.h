@@ -18,9 +18,9 @@ namespace pelagor {
 class CTransferDialog : public QDialog, public TransferUi {
   Q_OBJECT
  public:
-  static constexpr const char* kTitle = "Data Transfer...";
-  static constexpr const char* kLabelText = "File Name";
-  static constexpr const char* kStopText = "&Stop";
+  static constexpr const char* kTitle = QT_TR_NOOP("Data Transfer...");
+  static constexpr const char* kLabelText = QT_TR_NOOP("File Name");
+  static constexpr const char* kStopText = QT_TR_NOOP("&Stop");
 
   explicit CTransferDialog(QWidget* parent = nullptr);
   ~CTransferDialog() override;

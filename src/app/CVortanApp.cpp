@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPixmap>
 #include <cstdio>
 
@@ -12,6 +13,7 @@
 #include "app/CRecoveryKeeper.h"
 #include "app/CSimulatedReceiver.h"
 #include "app/CVortanForm.h"
+#include "app/Language.h"
 #include "view/CVortanView.h"
 
 namespace pelagor {
@@ -54,6 +56,8 @@ CVortanApp::Options CVortanApp::ParseArguments(const QStringList& arguments) {
 bool CVortanApp::Start(const QStringList& arguments) {
   options_ = ParseArguments(arguments);
   if (!options_.error.isEmpty()) return false;
+  // The language comes first: the window is built in it.
+  ApplyLanguage(ResolveLanguage(ChosenLanguage(), QLocale::system().uiLanguages()));
   frame_ = std::make_unique<CMainFrame>();
   if (hostFactory_) frame_->Form()->SetModalHost(hostFactory_());
   if (!options_.receiverWorkspace.isEmpty()) {

@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <functional>
 
 #include "app/CChannelListModel.h"
@@ -30,6 +31,7 @@
 #include "app/CSimulatedReceiver.h"
 #include "app/CTransferDialog.h"
 #include "app/CTpListModel.h"
+#include "app/TrTexts.h"
 #include "link/CComPortDlg.h"
 #include "view/CVortanView.h"
 
@@ -37,7 +39,6 @@ namespace pelagor {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), int(s.size())); }
 
 template <class List = QTableView>
 List* MakeList(QWidget* parent, const char* name) {
@@ -105,13 +106,21 @@ void CVortanForm::BuildControls() {
   // Left: tuners, satellite, TP list. Right: filters, channel list. The
   // lists take all the height below their controls; the channel list also
   // takes every pixel of width the left column does not need.
-  auto* tunerBox = new QGroupBox("Tuner", this);
+  // Texts set through Tr follow a change of language (RetranslateTree).
+  const char* context = metaObject()->className();
+  auto Tr = [context](QWidget* w, const char* source) {
+    SetTrText(w, context, source);
+    return w;
+  };
+  auto* tunerBox = new QGroupBox(this);
+  Tr(tunerBox, QT_TR_NOOP("Tuner"));
   auto* tunerGrid = new QGridLayout(tunerBox);
   const ControlId typeIds[2][3] = {{ControlId::kTuner1DvbS, ControlId::kTuner1DvbT, ControlId::kTuner1DvbC},
                                    {ControlId::kTuner2DvbS, ControlId::kTuner2DvbT, ControlId::kTuner2DvbC}};
   const char* typeTexts[3] = {"DVB-S", "DVB-T", "DVB-C"};
   for (int tuner = 0; tuner < 2; ++tuner) {
-    auto* check = new QCheckBox(tuner == 0 ? "Tuner1" : "Tuner2", tunerBox);
+    auto* check = new QCheckBox(tunerBox);
+    Tr(check, tuner == 0 ? QT_TR_NOOP("Tuner1") : QT_TR_NOOP("Tuner2"));
     check->setObjectName(tuner == 0 ? "tuner1" : "tuner2");
     AddButton(tuner == 0 ? ControlId::kTuner1 : ControlId::kTuner2, check);
     tunerGrid->addWidget(check, tuner, 0);
@@ -125,7 +134,8 @@ void CVortanForm::BuildControls() {
     }
   }
 
-  auto* satGroup = new QGroupBox("Satellite", this);
+  auto* satGroup = new QGroupBox(this);
+  Tr(satGroup, QT_TR_NOOP("Satellite"));
   satGroup->setObjectName("satelliteGroup");
   controls_[ControlId::kSatelliteGroup] = satGroup;
   auto* satColumn = new QVBoxLayout(satGroup);
@@ -140,14 +150,17 @@ void CVortanForm::BuildControls() {
   // The sort group and the three buttons share a row while the column is
   // wide enough, and wrap when it is narrowed.
   auto* satRow = new CWrapLayout;
-  auto* sortGroup = new QGroupBox("Sort", satGroup);
+  auto* sortGroup = new QGroupBox(satGroup);
+  Tr(sortGroup, QT_TR_NOOP("Sort"));
   sortGroup->setObjectName("sortGroup");
   controls_[ControlId::kSortGroup] = sortGroup;
   auto* sortRow = new QHBoxLayout(sortGroup);
   auto* sortButtons = new QButtonGroup(sortGroup);
-  auto* alphabet = new QRadioButton("Alphabet", sortGroup);
+  auto* alphabet = new QRadioButton(sortGroup);
+  Tr(alphabet, QT_TR_NOOP("Alphabet"));
   alphabet->setObjectName("alphabet");
-  auto* location = new QRadioButton("Location", sortGroup);
+  auto* location = new QRadioButton(sortGroup);
+  Tr(location, QT_TR_NOOP("Location"));
   location->setObjectName("location");
   sortButtons->addButton(alphabet);
   sortButtons->addButton(location);
@@ -160,21 +173,22 @@ void CVortanForm::BuildControls() {
   auto* satButtons = new QWidget(satGroup);
   auto* satButtonRow = new QHBoxLayout(satButtons);
   satButtonRow->setContentsMargins(0, 0, 0, 0);
-  for (auto [id, text, name] :
-       {std::tuple{ControlId::kSatAdd, "Add", "satAdd"}, std::tuple{ControlId::kSatDelete, "Delete", "satDelete"},
-        std::tuple{ControlId::kSatEdit, "Edit", "satEdit"}}) {
-    auto* b = new QPushButton(text, satGroup);
+  for (auto [id, text, name] : {std::tuple{ControlId::kSatAdd, QT_TR_NOOP("Add"), "satAdd"},
+                                std::tuple{ControlId::kSatDelete, QT_TR_NOOP("Delete"), "satDelete"},
+                                std::tuple{ControlId::kSatEdit, QT_TR_NOOP("Edit"), "satEdit"}}) {
+    auto* b = new QPushButton(satGroup);
+    Tr(b, text);
     b->setObjectName(name);
     b->setAutoDefault(false);
     b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    b->setFixedWidth(b->fontMetrics().horizontalAdvance("Delete") + 16);
     AddButton(id, b);
     satButtonRow->addWidget(b);
   }
   satRow->addWidget(satButtons);
+  FitSatelliteButtons();
   satColumn->addLayout(satRow);
 
-  auto* tpGroup = new QGroupBox("Transponder", this);
+  auto* tpGroup = new QGroupBox(this);
   tpGroup->setObjectName("transponderGroup");
   controls_[ControlId::kTransponderGroup] = tpGroup;
   tps_ = MakeList(tpGroup, "tpList");
@@ -194,12 +208,15 @@ void CVortanForm::BuildControls() {
   left->addWidget(tpGroup, 1);
 
   // Right column: service type and the filter combos.
-  auto* serviceBox = new QGroupBox("Service", this);
+  auto* serviceBox = new QGroupBox(this);
+  Tr(serviceBox, QT_TR_NOOP("Service"));
   auto* serviceRow = new QHBoxLayout(serviceBox);
   auto* serviceButtons = new QButtonGroup(serviceBox);
-  auto* tv = new QRadioButton("TV", serviceBox);
+  auto* tv = new QRadioButton(serviceBox);
+  Tr(tv, QT_TR_NOOP("TV"));
   tv->setObjectName("tv");
-  auto* radio = new QRadioButton("Radio", serviceBox);
+  auto* radio = new QRadioButton(serviceBox);
+  Tr(radio, QT_TR_NOOP("Radio"));
   radio->setObjectName("radio");
   serviceButtons->addButton(tv);
   serviceButtons->addButton(radio);
@@ -210,10 +227,12 @@ void CVortanForm::BuildControls() {
 
   // Each filter keeps its label beside its combo; the filters wrap onto a
   // second line in a narrow window.
-  auto* filterBox = new QGroupBox("Filter", this);
+  auto* filterBox = new QGroupBox(this);
+  Tr(filterBox, QT_TR_NOOP("Filter"));
   filterBox->setObjectName("filterGroup");
   auto* filterRow = new CWrapLayout(filterBox, 14, 4);
-  auto* favButton = new QPushButton("Favorite", filterBox);
+  auto* favButton = new QPushButton(filterBox);
+  Tr(favButton, QT_TR_NOOP("Favorite"));
   favButton->setObjectName("favoriteButton");
   favButton->setAutoDefault(false);
   AddButton(ControlId::kFavoriteButton, favButton);
@@ -232,15 +251,16 @@ void CVortanForm::BuildControls() {
     return c;
   };
   addCombo(ComboId::kFavorite, ControlId::kFavoriteCombo, "favoriteCombo", favButton)->setMinimumContentsLength(12);
-  addCombo(ComboId::kCas, ControlId::kCasCombo, "casCombo", new QLabel("CAS", filterBox));
-  addCombo(ComboId::kSatFilter, ControlId::kSatFilterCombo, "satFilterCombo", new QLabel("SAT", filterBox));
-  addCombo(ComboId::kTpFilter, ControlId::kTpFilterCombo, "tpFilterCombo", new QLabel("TP", filterBox));
+  addCombo(ComboId::kCas, ControlId::kCasCombo, "casCombo", Tr(new QLabel(filterBox), QT_TR_NOOP("CAS")));
+  addCombo(ComboId::kSatFilter, ControlId::kSatFilterCombo, "satFilterCombo",
+           Tr(new QLabel(filterBox), QT_TR_NOOP("SAT")));
+  addCombo(ComboId::kTpFilter, ControlId::kTpFilterCombo, "tpFilterCombo", Tr(new QLabel(filterBox), QT_TR_NOOP("TP")));
 
   auto* filters = new CWrapLayout(nullptr, 6, 4);
   filters->addWidget(serviceBox);
   filters->addWidget(filterBox);
 
-  auto* chanGroup = new QGroupBox("Channels", this);
+  auto* chanGroup = new QGroupBox(this);
   chanGroup->setObjectName("channelsGroup");
   controls_[ControlId::kChannelsGroup] = chanGroup;
   channels_ = MakeList<CDragDropListCtrl>(chanGroup, "channelList");
@@ -249,7 +269,7 @@ void CVortanForm::BuildControls() {
   channels_->setModel(channelModel_);
   find_ = new QLineEdit(chanGroup);
   find_->setObjectName("findField");
-  find_->setPlaceholderText("Find channel name");
+  Tr(find_, QT_TR_NOOP("Find channel name"));
   find_->setClearButtonEnabled(true);
   // Esc empties the field while it has the focus.
   auto* clearFind = new QAction(find_);
@@ -408,6 +428,26 @@ void CVortanForm::ConnectChannelKeys() {
 
 void CVortanForm::InitialUpdate() { view_->OnInitialUpdate(); }
 
+void CVortanForm::FitSatelliteButtons() {
+  // The three share one width, the widest text's.
+  const std::array<QAbstractButton*, 3> buttons{Button(ControlId::kSatAdd), Button(ControlId::kSatDelete),
+                                                Button(ControlId::kSatEdit)};
+  int width = 0;
+  for (QAbstractButton* b : buttons) width = std::max(width, b->fontMetrics().horizontalAdvance(b->text()) + 16);
+  for (QAbstractButton* b : buttons) b->setFixedWidth(width);
+}
+
+void CVortanForm::Retranslate() {
+  RetranslateTree(this);
+  FitSatelliteButtons();
+  // Headings are translated as they are drawn; their widths fit the new ones.
+  ApplyFittedWidths(*channels_, ChannelList::Columns());
+  ApplyFittedWidths(*tps_, tpModel_->Columns());
+  channelModel_->HeadingsChanged();
+  tpModel_->HeadingsChanged();
+  view_->RetranslateTexts();
+}
+
 QWidget* CVortanForm::Control(ControlId id) const {
   auto it = controls_.find(id);
   return it == controls_.end() ? nullptr : it->second;
@@ -544,13 +584,13 @@ DialogAnswer CVortanForm::RunPortDialog(CComPortDlg& dlg) {
   const bool offerSim = CSimulatedReceiver::Supported() && dlg.Editable();
   if (offerSim) {
     std::vector<std::string> ports = dlg.Ports();
-    ports.emplace_back(CSimulatedReceiver::kPortName);
+    ports.emplace_back(CSimulatedReceiver::tr(CSimulatedReceiver::kPortName).toStdString());
     dlg.InitPortList(std::move(ports));
   }
   const DialogAnswer answer = modal_->RunDialog(&dlg);
   if (answer != DialogAnswer::kOk || !offerSim) return answer;
   QString chosen = QString::fromStdString(dlg.PortText()).trimmed();
-  if (chosen != CSimulatedReceiver::kPortName) return answer;
+  if (chosen != CSimulatedReceiver::tr(CSimulatedReceiver::kPortName)) return answer;
   QString error;
   const QString path = sim_->Start(&error);
   if (path.isEmpty()) {
@@ -587,13 +627,13 @@ std::unique_ptr<QMenu> CVortanForm::BuildChannelMenu() {
   for (int i = 0; i < kChanMenuItems; ++i) {
     const auto item = static_cast<ChanMenuItem>(i);
     const bool favorite = i >= int(ChanMenuItem::kFav1) && i <= int(ChanMenuItem::kFav8);
-    QString text = Q(ChanMenuText(item));
+    QString text = TrUiText(ChanMenuText(item));
     QMenu* into = menu.get();
     if (favorite) {
       // A name is shown as written: "&" would otherwise mark a mnemonic.
       text = Q(state.favoriteTexts[size_t(i - int(ChanMenuItem::kFav1))]).replace('&', "&&");
       if (favorites == nullptr) {
-        favorites = menu->addMenu("&Favorite...");
+        favorites = menu->addMenu(tr("&Favorite..."));
         favorites->setObjectName("favoriteMenu");
       }
       into = favorites;
@@ -617,11 +657,11 @@ std::unique_ptr<QMenu> CVortanForm::BuildChannelMenu() {
   if (favorites != nullptr) favorites->setEnabled(anyFavorite);
   // Beyond the receiver's own popup: one row up or down among the shown ones.
   menu->addSeparator();
-  QAction* up = menu->addAction("Move &Up\tCtrl+Up");
+  QAction* up = menu->addAction(tr("Move &Up\tCtrl+Up"));
   up->setObjectName("chanMenuMoveUp");
   up->setEnabled(view_->IsCommandEnabled(kIdMoveUp));
   connect(up, &QAction::triggered, this, [this] { view_->OnMoveUp(); });
-  QAction* down = menu->addAction("Move &Down\tCtrl+Down");
+  QAction* down = menu->addAction(tr("Move &Down\tCtrl+Down"));
   down->setObjectName("chanMenuMoveDown");
   down->setEnabled(view_->IsCommandEnabled(kIdMoveDown));
   connect(down, &QAction::triggered, this, [this] { view_->OnMoveDown(); });
@@ -656,7 +696,7 @@ void CVortanForm::ShowTpMenu(const QPoint& pos) {
   QMenu menu(this);
   menu.setObjectName("tpMenu");
   for (int i = 0; i < kTpMenuItems; ++i) {
-    QAction* a = menu.addAction(Q(TpMenuText(static_cast<TpMenuItem>(i))));
+    QAction* a = menu.addAction(TrUiText(TpMenuText(static_cast<TpMenuItem>(i))));
     a->setData(i);
     a->setEnabled(size_t(i) < state.enabled.size() && state.enabled[size_t(i)]);
     if (static_cast<TpMenuItem>(i) == TpMenuItem::kDeleteTp) menu.addSeparator();

@@ -39,6 +39,8 @@ class CVortanForm : public QWidget, public ViewUi {
   // First display (columns, combos, checks, title); call once the form sits
   // in its window.
   void InitialUpdate();
+  // The language has changed: the form's own texts and the editor's are set again.
+  void Retranslate();
 
   CVortanView& View() { return *view_; }
   const CVortanView& View() const { return *view_; }
@@ -95,6 +97,7 @@ class CVortanForm : public QWidget, public ViewUi {
 
  private:
   void BuildControls();
+  void FitSatelliteButtons();
   void ConnectControls();
   void SetTabOrder();
   void ConnectChannelKeys();

@@ -1,5 +1,9 @@
 #include "app/ChannelListPrint.h"
 
+#include <QCoreApplication>
+
+#include "app/TrTexts.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -68,7 +72,7 @@ void PreparePrinter(QPrinter& printer) {
 PrintHeading MakePrintHeading(const CVortanForm& form) {
   const CVortanView& view = form.View();
   PrintHeading h;
-  h.file = view.File().fileOpen ? QFileInfo(QString::fromStdString(view.File().path)).fileName() : "No File";
+  h.file = view.File().fileOpen ? QFileInfo(QString::fromStdString(view.File().path)).fileName() : TrUiText("No File");
   QString prefix = QString::fromUtf8(ModelInfoFor(view.GetWorkspace().model).titlePrefix.data(),
                                      int(ModelInfoFor(view.GetWorkspace().model).titlePrefix.size()))
                        .trimmed();
@@ -132,7 +136,7 @@ int PaintChannelList(QPrinter& printer, const QTableView& table, const PrintHead
       p.setPen(Qt::black);
     }
     p.drawText(QRectF(0, page.height() - footer, page.width(), footer), Qt::AlignHCenter | Qt::AlignBottom,
-               QString("Page %1 of %2").arg(pageNo + 1).arg(pages));
+               QCoreApplication::translate("pelagor::ChannelListPrint", "Page %1 of %2").arg(pageNo + 1).arg(pages));
   }
   p.end();
   return pages;
@@ -167,11 +171,17 @@ bool WriteChannelListPdf(CVortanForm& form, const QString& path) {
 }
 
 bool ExportChannelListPdf(CVortanForm& form) {
-  const std::optional<std::string> path =
-      form.ModalHost().AskSaveFile({"pdf", "*.pdf", "PDF document(*.pdf)|*.pdf|All Files (*.*)|*.*||", true, true});
+  const std::optional<std::string> path = form.ModalHost().AskSaveFile(
+      {"pdf", "*.pdf",
+       QCoreApplication::translate("pelagor::ChannelListPrint", "PDF document(*.pdf)").toStdString() + "|*.pdf|" +
+           TrUiText("All Files (*.*)").toStdString() + "|*.*||",
+       true, true});
   if (!path) return false;
   if (WriteChannelListPdf(form, QString::fromStdString(*path))) return true;
-  form.ModalHost().ShowMessage("Cannot write " + *path, MessageIcon::kStop, MessageButtons::kOk);
+  form.ModalHost().ShowMessage(QCoreApplication::translate("pelagor::ChannelListPrint", "Cannot write %1")
+                                   .arg(QString::fromStdString(*path))
+                                   .toStdString(),
+                               MessageIcon::kStop, MessageButtons::kOk);
   return false;
 }
 

@@ -1,5 +1,7 @@
 #include "app/ColumnWidths.h"
 
+#include "app/TrTexts.h"
+
 #include <QHeaderView>
 #include <QStyle>
 #include <QTableView>
@@ -43,7 +45,8 @@ QString TypicalColumnText(const QString& heading) {
   return {};
 }
 
-int FittedColumnWidth(const QTableView& table, const QString& heading, int minimum) {
+int FittedColumnWidth(const QTableView& table, const QString& source, int minimum) {
+  const QString heading = TrUiText(source.toStdString());
   const QStyle* style = table.style();
   const QHeaderView* header = table.horizontalHeader();
   // The header draws its text between two margins and leaves room for a sort arrow.
@@ -51,7 +54,7 @@ int FittedColumnWidth(const QTableView& table, const QString& heading, int minim
   const int headingWidth = header->fontMetrics().horizontalAdvance(heading) + 4 * headerMargin + 2;
   // A cell keeps a focus-frame margin on each side.
   const int cellMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
-  const QString typical = TypicalColumnText(heading);
+  const QString typical = TypicalColumnText(source);
   const int cellWidth = typical.isEmpty() ? 0 : table.fontMetrics().horizontalAdvance(typical) + 2 * cellMargin + 6;
   return std::max({minimum, headingWidth, cellWidth});
 }

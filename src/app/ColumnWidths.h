@@ -16,9 +16,10 @@ namespace pelagor {
 // when the heading is not known).
 QString TypicalColumnText(const QString& heading);
 
-// Width for one column: at least minimum, wide enough for the heading in
-// the header's font and the typical text in the cells' font.
-int FittedColumnWidth(const QTableView& table, const QString& heading, int minimum);
+// Width for one column (source: its English heading): at least minimum, wide
+// enough for the heading as shown in the header's font and the typical text
+// in the cells' font.
+int FittedColumnWidth(const QTableView& table, const QString& source, int minimum);
 
 // Sets every column of table to its fitted width.
 void ApplyFittedWidths(QTableView& table, const std::vector<ListColumn>& columns);

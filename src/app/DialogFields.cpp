@@ -1,5 +1,6 @@
 #include "app/DialogFields.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -63,10 +64,10 @@ void FocusRefusedField(QLineEdit* edit) {
 }
 
 QLayout* MakeOkCancel(QDialog* dialog) {
-  auto* ok = new QPushButton("OK", dialog);
+  auto* ok = new QPushButton(QCoreApplication::translate("pelagor::DialogFields", "OK"), dialog);
   ok->setObjectName("okButton");
   ok->setDefault(true);
-  auto* cancel = new QPushButton("Cancel", dialog);
+  auto* cancel = new QPushButton(QCoreApplication::translate("pelagor::DialogFields", "Cancel"), dialog);
   cancel->setObjectName("cancelButton");
   cancel->setAutoDefault(false);
   QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);

@@ -60,6 +60,8 @@ QString Utf8(std::string_view s);
 #include <QLineEdit>
 #include <map>
 
+#include "app/TrTexts.h"
+
 namespace pelagor {
 
 // The channel fields of the add and edit dialogs share their names.
@@ -83,7 +85,7 @@ std::map<typename Model::Field, QLineEdit*> AddChannelFields(QFormLayout* form, 
   for (auto f : Model::kScreenOrder) {
     const FieldRule& rule = Model::Rule(f);
     QLineEdit* edit = MakeFieldEdit(parent, rule, model.Text(f), ChannelFieldName(f));
-    auto* label = new QLabel(Utf8(rule.label), parent);
+    auto* label = new QLabel(TrUiText(rule.label), parent);
     label->setBuddy(edit);
     form->addRow(label, edit);
     edits[f] = edit;

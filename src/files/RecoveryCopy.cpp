@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "files/Crc32.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
@@ -90,8 +91,8 @@ bool ParseRecoveryCopy(const uint8_t* data, size_t length, RecoveryCopy& out) {
 std::string RecoveryQuestion(const RecoveryCopy& copy, const std::string& when) {
   const size_t cut = copy.path.find_last_of("\\/");
   std::string name = cut == std::string::npos ? copy.path : copy.path.substr(cut + 1);
-  if (name.empty()) name = "New Channel List";
-  return "Recover the unsaved changes of " + when + " (" + name + ")?";
+  if (name.empty()) name = UiText::Tr("New Channel List");
+  return UiText::Tr("Recover the unsaved changes of %1 (%2)?", {when, name});
 }
 
 }  // namespace pelagor

@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "files/Workspace.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
-inline constexpr std::string_view kFileOpenErrorText = "File Open Error !!!";
-inline constexpr std::string_view kInvalidFileFormatText = "Invalid File Format !";
+inline constexpr std::string_view kFileOpenErrorText = UiText::Mark("File Open Error !!!");
+inline constexpr std::string_view kInvalidFileFormatText = UiText::Mark("Invalid File Format !");
 inline constexpr std::string_view kSatelliteDumpName = "dump_sat_info.bin";
 
 // clang-format 14 glues the brace to an enum with an attribute.

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "text/UiText.h"
 
 namespace pelagor {
 
@@ -23,9 +24,9 @@ inline constexpr PortNaming kHostPortNaming = PortNaming::kDevicePath;
 class CComPortDlg {
  public:
   static constexpr int kTemplateId = 135;
-  static constexpr std::string_view kCaption = "Select COM Port...";
-  static constexpr std::string_view kGroupText = "Serial Setting";
-  static constexpr std::string_view kPortLabel = "Port";
+  static constexpr std::string_view kCaption = UiText::Mark("Select COM Port...");
+  static constexpr std::string_view kGroupText = UiText::Mark("Serial Setting");
+  static constexpr std::string_view kPortLabel = UiText::Mark("Port");
   static constexpr int kPortListId = 1021;
   static constexpr int kOkId = 1;
   static constexpr int kCancelId = 2;

@@ -12,10 +12,11 @@
 #include "link/CComPortDlg.h"
 #include "link/CSTBInfoDlg.h"
 #include "link/CSerialPort.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
-inline constexpr std::string_view kStbNotConnectedText = "STB not connected or Version not supported !!!";
+inline constexpr std::string_view kStbNotConnectedText = UiText::Mark("STB not connected or Version not supported !!!");
 
 enum class [[nodiscard]] ConnectResult{
     kConnected,

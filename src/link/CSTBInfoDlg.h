@@ -6,17 +6,18 @@
 #include <string_view>
 
 #include "link/ReceiverProtocol.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
 class CSTBInfoDlg {
  public:
   static constexpr int kTemplateId = 136;
-  static constexpr std::string_view kCaption = "Information";
-  static constexpr std::string_view kGroupText = "Receiver Information";
-  static constexpr std::string_view kModelLabel = "Model";
-  static constexpr std::string_view kBootLabel = "Boot Ver.";
-  static constexpr std::string_view kMainLabel = "Main Ver.";
+  static constexpr std::string_view kCaption = UiText::Mark("Information");
+  static constexpr std::string_view kGroupText = UiText::Mark("Receiver Information");
+  static constexpr std::string_view kModelLabel = UiText::Mark("Model");
+  static constexpr std::string_view kBootLabel = UiText::Mark("Boot Ver.");
+  static constexpr std::string_view kMainLabel = UiText::Mark("Main Ver.");
   static constexpr int kModelId = 1022;
   static constexpr int kBootVerId = 1023;
   static constexpr int kMainVerId = 1024;

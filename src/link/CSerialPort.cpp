@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <utility>
+#include "text/UiText.h"
 
 namespace pelagor {
 
@@ -31,7 +32,7 @@ bool CSerialPort::OpenPort(const std::string& device, std::string* message) {
   handle_ = serial_backend::Open(device);
   ownsHandle_ = handle_ != kNoSerialHandle;
   if (handle_ == kNoSerialHandle) {
-    if (message) *message = "Can not open " + device + " !";
+    if (message) *message = UiText::Tr("Can not open %1 !", {device});
     return false;
   }
   return true;
@@ -41,7 +42,7 @@ bool CSerialPort::OpenPort(int portNumber, std::string* message) {
   bool ok = OpenPort(DeviceName(portNumber), message);
 #ifdef _WIN32
   // Windows users know a port by its number, not its device path.
-  if (!ok && message) *message = "Can not open COM" + std::to_string(portNumber) + " !";
+  if (!ok && message) *message = UiText::Tr("Can not open %1 !", {"COM" + std::to_string(portNumber)});
 #endif
   return ok;
 }

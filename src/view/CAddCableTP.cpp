@@ -1,10 +1,13 @@
 #include "view/CAddCableTP.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
 const FieldRule& CAddCableTP::Rule(Field field) {
-  static const FieldRule kFrequency{"Frequency", FieldKind::kUnsigned, true, kFrequencyMin, kFrequencyMax, 0, true};
-  static const FieldRule kSymbolRate{"Symbol Rate", FieldKind::kUnsigned, true, 0, kSymbolRateMax, 0, true};
+  static const FieldRule kFrequency{
+      UiText::Mark("Frequency"), FieldKind::kUnsigned, true, kFrequencyMin, kFrequencyMax, 0, true};
+  static const FieldRule kSymbolRate{
+      UiText::Mark("Symbol Rate"), FieldKind::kUnsigned, true, 0, kSymbolRateMax, 0, true};
   return field == Field::kSymbolRate ? kSymbolRate : kFrequency;
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "view/DialogValidation.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
@@ -20,10 +21,11 @@ class CAddCableTP {
   enum class Field { kFrequency, kSymbolRate };
 
   // The mode and the object in the title, as the satellite TP dialog does.
-  static constexpr std::string_view kAddTitle = "Add Cable TP";
-  static constexpr std::string_view kEditTitle = "Edit Cable TP";
-  static constexpr std::string_view kQamLabel = "QAM Mode";
-  static constexpr std::array<std::string_view, 6> kQamTexts{"QAM16", "QAM32", "QAM64", "QAM128", "QAM256", "Auto"};
+  static constexpr std::string_view kAddTitle = UiText::Mark("Add Cable TP");
+  static constexpr std::string_view kEditTitle = UiText::Mark("Edit Cable TP");
+  static constexpr std::string_view kQamLabel = UiText::Mark("QAM Mode");
+  static constexpr std::array<std::string_view, 6> kQamTexts{"QAM16",  "QAM32",  "QAM64",
+                                                             "QAM128", "QAM256", UiText::Mark("Auto")};
   static constexpr uint32_t kFrequencyMin = 107500;  // kHz
   static constexpr uint32_t kFrequencyMax = 858000;
   static constexpr uint32_t kSymbolRateMax = 45000;

@@ -1,14 +1,15 @@
 #include "view/CAddChanDlg.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
 const FieldRule& CAddChanDlg::Rule(Field field) {
   static const std::array<FieldRule, kFieldCount> kRules{{
-      {"Audio PID", FieldKind::kUnsigned, true, 0, kMaxPid, 0, true},
-      {"Channel Name", FieldKind::kText, false, 0, 0, kNameChars, false},
-      {"PCR PID", FieldKind::kUnsigned, true, 0, kMaxPid, 0, true},
-      {"Video PID", FieldKind::kUnsigned, true, 0, kMaxPid, 0, true},
-      {"Channel No.", FieldKind::kUnsigned, true, 1, 65535, 0, false},
+      {UiText::Mark("Audio PID"), FieldKind::kUnsigned, true, 0, kMaxPid, 0, true},
+      {UiText::Mark("Channel Name"), FieldKind::kText, false, 0, 0, kNameChars, false},
+      {UiText::Mark("PCR PID"), FieldKind::kUnsigned, true, 0, kMaxPid, 0, true},
+      {UiText::Mark("Video PID"), FieldKind::kUnsigned, true, 0, kMaxPid, 0, true},
+      {UiText::Mark("Channel No."), FieldKind::kUnsigned, true, 1, 65535, 0, false},
       {"SID", FieldKind::kUnsigned, false, 0, 0, 0, true},
   }};
   return kRules[size_t(field)];

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "view/DialogValidation.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
@@ -25,9 +26,9 @@ class CAddChanDlg {
   static constexpr std::array<Field, kFieldCount> kScreenOrder{
       Field::kChannelNumber, Field::kName, Field::kVideoPid, Field::kAudioPid, Field::kPcrPid, Field::kServiceId};
 
-  static constexpr std::string_view kTitle = "Add Channel";
-  static constexpr std::string_view kSatelliteLabel = "Satellite";
-  static constexpr std::string_view kTransponderLabel = "Transponder";
+  static constexpr std::string_view kTitle = UiText::Mark("Add Channel");
+  static constexpr std::string_view kSatelliteLabel = UiText::Mark("Satellite");
+  static constexpr std::string_view kTransponderLabel = UiText::Mark("Transponder");
   static constexpr int kNameChars = 20;
   static constexpr uint32_t kMaxPid = 8192;
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "view/RecordText.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
@@ -67,7 +68,7 @@ std::optional<ValidationFailure<CAddSatDlg::Field>> CAddSatDlg::Validate() {
   locationText = FirstCharacters(locationText, size_t(kLocationChars));
   const double v = LeadingNumber(locationText);
   if (!(v >= 0.0 && v <= 180.0)) {
-    return ValidationFailure<Field>{Field::kLocation, std::string(kInvalidLocationText)};
+    return ValidationFailure<Field>{Field::kLocation, UiText::Tr(kInvalidLocationText)};
   }
   position = PositionOf(v, westFlag == 1);
   if (auto message = CheckField(Rule(Field::kName), nameText_)) {

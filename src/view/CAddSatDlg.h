@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "view/DialogValidation.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
@@ -20,12 +21,12 @@ class CAddSatDlg {
   // The edit fields, in the order OK checks them.
   enum class Field { kLocation, kName };
 
-  static constexpr std::string_view kTitle = "Add Satellite";
-  static constexpr std::string_view kNameLabel = "Satellite Name";
-  static constexpr std::string_view kLocationLabel = "Location";
-  static constexpr std::string_view kEastLabel = "East";
-  static constexpr std::string_view kWestLabel = "West";
-  static constexpr std::string_view kInvalidLocationText = "Invalid Location! (0 ~ 180)";
+  static constexpr std::string_view kTitle = UiText::Mark("Add Satellite");
+  static constexpr std::string_view kNameLabel = UiText::Mark("Satellite Name");
+  static constexpr std::string_view kLocationLabel = UiText::Mark("Location");
+  static constexpr std::string_view kEastLabel = UiText::Mark("East");
+  static constexpr std::string_view kWestLabel = UiText::Mark("West");
+  static constexpr std::string_view kInvalidLocationText = UiText::Mark("Invalid Location! (0 ~ 180)");
   static constexpr int kNameChars = 15;
   static constexpr int kLocationChars = 19;
 

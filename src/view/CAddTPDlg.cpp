@@ -1,12 +1,14 @@
 #include "view/CAddTPDlg.h"
 
 #include "view/DisplayText.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
 const FieldRule& CAddTPDlg::Rule(Field field) {
-  static const FieldRule kFrequency{"Frequency", FieldKind::kUnsigned, true, 0, kFrequencyMax, 0, true};
-  static const FieldRule kSymbolRate{"Symbol Rate", FieldKind::kUnsigned, true, 0, kSymbolRateMax, 0, true};
+  static const FieldRule kFrequency{UiText::Mark("Frequency"), FieldKind::kUnsigned, true, 0, kFrequencyMax, 0, true};
+  static const FieldRule kSymbolRate{
+      UiText::Mark("Symbol Rate"), FieldKind::kUnsigned, true, 0, kSymbolRateMax, 0, true};
   return field == Field::kSymbolRate ? kSymbolRate : kFrequency;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "view/DialogValidation.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
@@ -22,17 +23,17 @@ class CAddTPDlg {
   // can fail.
   enum class Field { kFec, kPolarity, kFrequency, kSymbolRate, kSatellite, kModulation, kPilot };
 
-  static constexpr std::string_view kAddTitle = "Add Transponder";
-  static constexpr std::string_view kEditTitle = "Edit Transponder";
+  static constexpr std::string_view kAddTitle = UiText::Mark("Add Transponder");
+  static constexpr std::string_view kEditTitle = UiText::Mark("Edit Transponder");
   static constexpr std::string_view kFecLabel = "FEC";
-  static constexpr std::string_view kPolarityLabel = "Polarity";
-  static constexpr std::string_view kSatelliteLabel = "Satellite";
-  static constexpr std::string_view kModulationLabel = "Modulation";
-  static constexpr std::string_view kPilotLabel = "Pilot";
-  static constexpr std::array<std::string_view, 3> kPolarityTexts{"Auto", "H", "V"};
+  static constexpr std::string_view kPolarityLabel = UiText::Mark("Polarity");
+  static constexpr std::string_view kSatelliteLabel = UiText::Mark("Satellite");
+  static constexpr std::string_view kModulationLabel = UiText::Mark("Modulation");
+  static constexpr std::string_view kPilotLabel = UiText::Mark("Pilot");
+  static constexpr std::array<std::string_view, 3> kPolarityTexts{UiText::Mark("Auto"), "H", "V"};
   // The Turbo modulations 3 and 4 are shown in the TP list but not offered.
   static constexpr std::array<std::string_view, 3> kModulationTexts{"QPSK", "QPSK (DVB-S2)", "8PSK (DVB-S2)"};
-  static constexpr std::array<std::string_view, 2> kPilotTexts{"Off", "On"};
+  static constexpr std::array<std::string_view, 2> kPilotTexts{UiText::Mark("Off"), UiText::Mark("On")};
   static constexpr uint32_t kFrequencyMax = 20000;   // MHz
   static constexpr uint32_t kSymbolRateMax = 45000;  // kS/s
 

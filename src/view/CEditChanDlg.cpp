@@ -1,14 +1,15 @@
 #include "view/CEditChanDlg.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
 const FieldRule& CEditChanDlg::Rule(Field field) {
   static const std::array<FieldRule, kFieldCount> kRules{{
-      {"Audio PID", FieldKind::kUnsigned, true, 0, kMaxPid, 0, true},
-      {"Channel Name", FieldKind::kText, false, 0, 0, kNameChars, false},
-      {"PCR PID", FieldKind::kUnsigned, true, 0, kMaxPid, 0, false},
-      {"Video PID", FieldKind::kUnsigned, true, 0, kMaxPid, 0, false},
-      {"Channel No.", FieldKind::kInteger, false, 0, 0, 0, true},
+      {UiText::Mark("Audio PID"), FieldKind::kUnsigned, true, 0, kMaxPid, 0, true},
+      {UiText::Mark("Channel Name"), FieldKind::kText, false, 0, 0, kNameChars, false},
+      {UiText::Mark("PCR PID"), FieldKind::kUnsigned, true, 0, kMaxPid, 0, false},
+      {UiText::Mark("Video PID"), FieldKind::kUnsigned, true, 0, kMaxPid, 0, false},
+      {UiText::Mark("Channel No."), FieldKind::kInteger, false, 0, 0, 0, true},
       {"SID", FieldKind::kUnsigned, false, 0, 0, 0, false},
   }};
   return kRules[size_t(field)];

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "view/DialogValidation.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
@@ -24,8 +25,8 @@ class CEditChanDlg {
   static constexpr std::array<Field, kFieldCount> kScreenOrder{
       Field::kChannelNumber, Field::kName, Field::kVideoPid, Field::kAudioPid, Field::kPcrPid, Field::kServiceId};
 
-  static constexpr std::string_view kEditTitle = "Edit Channel";
-  static constexpr std::string_view kNewTitle = "New Channel";
+  static constexpr std::string_view kEditTitle = UiText::Mark("Edit Channel");
+  static constexpr std::string_view kNewTitle = UiText::Mark("New Channel");
   static constexpr int kNameChars = 20;
   static constexpr uint32_t kMaxPid = 8192;
 

@@ -1,9 +1,10 @@
 #include "view/CFavNameDlg.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
 const FieldRule& CFavNameDlg::Rule(Field) {
-  static const FieldRule kRule{"Favorite Name", FieldKind::kText, false, 0, 0, kNameChars, false};
+  static const FieldRule kRule{UiText::Mark("Favorite Name"), FieldKind::kText, false, 0, 0, kNameChars, false};
   return kRule;
 }
 

@@ -8,14 +8,15 @@
 #include <string_view>
 
 #include "view/DialogValidation.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
 class CFavNameDlg {
  public:
   enum class Field { kName };
-  static constexpr std::string_view kTitle = "Set Favorite Name";
-  static constexpr std::string_view kPrompt = "Enter Favorite List Name";
+  static constexpr std::string_view kTitle = UiText::Mark("Set Favorite Name");
+  static constexpr std::string_view kPrompt = UiText::Mark("Enter Favorite List Name");
   static constexpr int kNameChars = 19;
 
   [[nodiscard]] static const FieldRule& Rule(Field field);

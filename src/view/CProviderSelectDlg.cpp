@@ -5,6 +5,7 @@
 
 #include "db/Sorting.h"
 #include "view/RecordText.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
@@ -71,7 +72,7 @@ std::optional<ValidationFailure<CProviderSelectDlg::Field>> CProviderSelectDlg::
       chosenIndex = int(i);
       return std::nullopt;
     }
-    return ValidationFailure<Field>{Field::kProviderName, std::string(kTableFullText)};
+    return ValidationFailure<Field>{Field::kProviderName, UiText::Tr(kTableFullText)};
   }
   if (selectedLine_ < 0 || selectedLine_ >= int(lines_.size())) return std::nullopt;
   const std::string_view wanted = NameBytes(table, size_t(lines_[size_t(selectedLine_)].index));

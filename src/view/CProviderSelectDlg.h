@@ -15,18 +15,19 @@
 
 #include "db/ProviderTable.h"
 #include "view/DialogValidation.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
 class CProviderSelectDlg {
  public:
   enum class Field { kProviderName };
-  static constexpr std::string_view kTitle = "Set Provider ID";
-  static constexpr std::string_view kPrompt = "Select or Enter Provider Name";
-  static constexpr std::string_view kLabel = "Provider Name";
+  static constexpr std::string_view kTitle = UiText::Mark("Set Provider ID");
+  static constexpr std::string_view kPrompt = UiText::Mark("Select or Enter Provider Name");
+  static constexpr std::string_view kLabel = UiText::Mark("Provider Name");
   static constexpr int kTypedChars = 15;
   // A new name with every one of the 2000 entries named: OK refuses it.
-  static constexpr std::string_view kTableFullText = "No more provider can be added !";
+  static constexpr std::string_view kTableFullText = UiText::Mark("No more provider can be added !");
 
   struct Line {
     int index = 0;     // entry of the table

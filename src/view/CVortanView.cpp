@@ -1,4 +1,5 @@
 #include "view/CVortanView.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
@@ -23,13 +24,8 @@ DbOps CVortanView::Ops() {
 
 void CVortanView::OnInitialUpdate() {
   ui_.SetChannelColumns(ChannelList::Columns());
-  ui_.FillTpList({{"No", 44}, {"Freq", 60}, {"SR", 60}, {"Pol", 40}, {"Mod", 52}, {"FEC", 48}, {"Pilot", 48}}, {});
-  ui_.FillCombo(ComboId::kCas, {"All", "FTA", "CAS"});
-  std::vector<std::string> fav{"All"};
-  for (const auto& n : list_.FavoriteNames()) fav.push_back(n);
-  ui_.FillCombo(ComboId::kFavorite, fav);
-  ui_.FillCombo(ComboId::kSatFilter, {"All", "Current"});
-  ui_.FillCombo(ComboId::kTpFilter, {"All", "Current"});
+  ui_.FillTpList(SatelliteTpColumns(), {});
+  FillFilterCombos();
   const ChannelFilter& filter = list_.Filter();
   ui_.SelectComboItem(ComboId::kCas, int(filter.cas));
   ui_.SelectComboItem(ComboId::kFavorite, filter.favorite);
@@ -44,6 +40,46 @@ void CVortanView::OnInitialUpdate() {
     for (int type = 0; type < 3; ++type) ui_.SetCheck(ControlId(base + type), st_.tunerType[size_t(tuner)] == type);
   }
   SetTunerChecks();
+  UpdateTitle();
+}
+
+void CVortanView::FillFilterCombos() {
+  ui_.FillCombo(ComboId::kCas, {UiText::Tr("All"), UiText::Tr("FTA"), UiText::Tr("CAS")});
+  std::vector<std::string> fav{UiText::Tr("All")};
+  for (const auto& n : list_.FavoriteNames()) fav.push_back(n);
+  ui_.FillCombo(ComboId::kFavorite, fav);
+  ui_.FillCombo(ComboId::kSatFilter, {UiText::Tr("All"), UiText::Tr("Current")});
+  ui_.FillCombo(ComboId::kTpFilter, {UiText::Tr("All"), UiText::Tr("Current")});
+}
+
+std::vector<ListColumn> CVortanView::SatelliteTpColumns() {
+  return {{UiText::Mark("No"), 44},  {UiText::Mark("Freq"), 60}, {UiText::Mark("SR"), 60},   {UiText::Mark("Pol"), 40},
+          {UiText::Mark("Mod"), 52}, {UiText::Mark("FEC"), 48},  {UiText::Mark("Pilot"), 48}};
+}
+
+void CVortanView::ShowChannelTotal() {
+  ui_.SetCaption(ControlId::kChannelsGroup, UiText::Tr("Total %1 channels", {std::to_string(list_.RowCount())}));
+}
+
+void CVortanView::ShowTransponderCaption() {
+  const int t = ShownDeliveryType();
+  ui_.SetCaption(ControlId::kTransponderGroup, UiText::Tr(t == kDvbT   ? UiText::Mark("Channel")
+                                                          : t == kDvbC ? UiText::Mark("Frequency")
+                                                                       : UiText::Mark("Transponder")));
+}
+
+void CVortanView::RetranslateTexts() {
+  const std::vector<int> tpRows = ui_.SelectedRows(ListId::kTransponders);
+  FillTransponderList(std::max(st_.currentTpRow, 0) + 1);
+  ui_.SelectRows(ListId::kTransponders, tpRows);
+  FillFilterCombos();
+  const ChannelFilter& filter = list_.Filter();
+  ui_.SelectComboItem(ComboId::kCas, int(filter.cas));
+  ui_.SelectComboItem(ComboId::kFavorite, filter.favorite);
+  ui_.SelectComboItem(ComboId::kSatFilter, int(filter.satellite));
+  ui_.SelectComboItem(ComboId::kTpFilter, int(filter.transponder));
+  ShowTransponderCaption();
+  ShowChannelTotal();
   UpdateTitle();
 }
 
@@ -66,7 +102,7 @@ void CVortanView::SetTunerChecks() {
 
 void CVortanView::OnTunerChanged() {
   const int t = CurrentDeliveryType();
-  ui_.SetCaption(ControlId::kTransponderGroup, t == kDvbT ? "Channel" : t == kDvbC ? "Frequency" : "Transponder");
+  ShowTransponderCaption();
   const bool sat = t == kDvbS;
   for (ControlId id :
        {ControlId::kSatelliteGroup, ControlId::kSatelliteCombo, ControlId::kSortGroup, ControlId::kAlphabet,

@@ -20,6 +20,7 @@
 #include "view/CommandIds.h"
 #include "view/UndoHistory.h"
 #include "view/ViewUi.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
@@ -88,6 +89,10 @@ class CVortanView {
 
   // First display: columns, combos, checks and the title.
   void OnInitialUpdate();
+  // The screen's language has changed: every text the view has handed to it
+  // in the user's language (combo texts, captions, TP cells, title) is handed
+  // over again; rows, selections and filters stay.
+  void RetranslateTexts();
 
   [[nodiscard]] Workspace& GetWorkspace() { return ws_; }
   [[nodiscard]] const Workspace& GetWorkspace() const { return ws_; }
@@ -121,6 +126,14 @@ class CVortanView {
   void FillTransponderList(int hint);
   void FillSatelliteCombo();
   void FillFavoriteCombo();
+  // The CAS, favourite, SAT and TP combos' fixed items.
+  void FillFilterCombos();
+  // The satellite TP list's headings (marked English, as every heading: the
+  // screen translates them where it shows them).
+  [[nodiscard]] static std::vector<ListColumn> SatelliteTpColumns();
+  // "Total N channels" above the channel list; the TP list's caption.
+  void ShowChannelTotal();
+  void ShowTransponderCaption();
   void ResolveCurrentTransponder();
   [[nodiscard]] int CatalogueItemOfRow(int row) const;
   // 0 and the TP of the first selected TP-list row (DVB-T, DVB-C), 1 none.

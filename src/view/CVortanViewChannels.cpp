@@ -12,6 +12,7 @@
 #include "view/ChannelNameCodec.h"
 #include "view/CVortanView.h"
 #include "view/RecordText.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
@@ -106,7 +107,7 @@ bool CVortanView::RunChannelDialog(DialogModel dlg, const std::string& name, con
     std::string bytes;
     if (name == unchanged || EncodeNameText(name, table, size_t(-1), bytes)) return true;
     // Back to the dialog with what was typed, so it can be mended.
-    ui_.ShowMessage(std::string(kNameNotStorableText), MessageIcon::kStop, MessageButtons::kOk);
+    ui_.ShowMessage(UiText::Tr(kNameNotStorableText), MessageIcon::kStop, MessageButtons::kOk);
   }
   return false;
 }

@@ -11,6 +11,7 @@
 #include "view/CsvWriter.h"
 #include "view/ModelSelectDlg.h"
 #include "view/WindowTitle.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
@@ -27,12 +28,14 @@ size_t NameStart(const std::string& path) {
 
 FileRequest CVortanView::OpenFileRequest() {
   return {"bin", "*.bin",
-          "Download image(*.bin)|*.bin|Channel template(*.csv)|*.csv|Main Only(*.rom)|*.rom|All files(*.*)|*.*|", true,
-          true};
+          UiText::Tr("Download image(*.bin)") + "|*.bin|" + UiText::Tr("Channel template(*.csv)") + "|*.csv|" +
+              UiText::Tr("Main Only(*.rom)") + "|*.rom|" + UiText::Tr("All files(*.*)") + "|*.*|",
+          true, true};
 }
 
 FileRequest CVortanView::SaveFileRequest() {
-  return {"bin", "*.bin", "Binary Data(*.bin)|*.bin|All Files (*.*)|*.*||", true, true};
+  return {"bin", "*.bin", UiText::Tr("Binary Data(*.bin)") + "|*.bin|" + UiText::Tr("All Files (*.*)") + "|*.*||", true,
+          true};
 }
 
 FileRequest CVortanView::SaveAsRequest() const {
@@ -90,7 +93,7 @@ void CVortanView::OnFileNew() {
 void CVortanView::OnFileOpen() {
   const std::optional<std::string> path = ui_.AskOpenFile(OpenFileRequest());
   if (!path) {
-    ui_.ShowMessage("File Open Failed !", MessageIcon::kStop, MessageButtons::kOk);
+    ui_.ShowMessage(UiText::Tr("File Open Failed !"), MessageIcon::kStop, MessageButtons::kOk);
     return;
   }
   if (!SaveModified()) return;
@@ -127,7 +130,7 @@ bool CVortanView::OpenFile(const std::string& path) {
   // exactly as it was. It also runs the catalogue merges and sets Loaded.
   const LoadResult r = LoadWorkspaceFile(ws_, path, options);
   if (r != LoadResult::kLoaded) {
-    ui_.ShowMessage(std::string(LoadResultText(r)), MessageIcon::kStop, MessageButtons::kOk);
+    ui_.ShowMessage(UiText::Tr(LoadResultText(r)), MessageIcon::kStop, MessageButtons::kOk);
     return false;
   }
   // The file as read is what is on disk: nothing unsaved, and the new
@@ -185,7 +188,7 @@ bool CVortanView::WriteWorkspace() {
     history_.MarkSaved();
   } else {
     // Not silent: the user must not believe the list is safe.
-    ui_.ShowMessage("File Save Error !!!", MessageIcon::kStop, MessageButtons::kOk);
+    ui_.ShowMessage(UiText::Tr("File Save Error !!!"), MessageIcon::kStop, MessageButtons::kOk);
   }
   UpdateTitle();
   return file_.fileOpen;
@@ -233,7 +236,8 @@ void CVortanView::OnFileSaveAs() {
 namespace pelagor {
 
 FileRequest CVortanView::ExportFileRequest() {
-  return {"csv", "*.csv", "Channel list(*.csv)|*.csv|All Files (*.*)|*.*||", true, true};
+  return {"csv", "*.csv", UiText::Tr("Channel list(*.csv)") + "|*.csv|" + UiText::Tr("All Files (*.*)") + "|*.*||",
+          true, true};
 }
 
 std::string CVortanView::ChannelListCsv() const { return CsvTable(list_.Table()); }
@@ -246,7 +250,7 @@ void CVortanView::OnFileExport() {
   std::ofstream out(*path, std::ios::binary | std::ios::trunc);
   out.write(text.data(), std::streamsize(text.size()));
   out.close();
-  if (!out) ui_.ShowMessage("File Save Error !!!", MessageIcon::kStop, MessageButtons::kOk);
+  if (!out) ui_.ShowMessage(UiText::Tr("File Save Error !!!"), MessageIcon::kStop, MessageButtons::kOk);
 }
 
 }  // namespace pelagor

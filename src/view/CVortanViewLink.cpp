@@ -2,6 +2,7 @@
 // receiver-information query.
 
 #include "view/CVortanView.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
@@ -17,7 +18,7 @@ void CVortanView::OnLinkDisconnect() { link_.Disconnect(); }
 void CVortanView::OnReceiverInfo() {
   CSTBInfoDlg dlg;
   if (!link_.QueryInfo(dlg)) {
-    ui_.ShowMessage(std::string(kStbNotConnectedText), MessageIcon::kNone, MessageButtons::kOk);
+    ui_.ShowMessage(UiText::Tr(kStbNotConnectedText), MessageIcon::kNone, MessageButtons::kOk);
     return;
   }
   // An information window with OK alone: its answer carries nothing.

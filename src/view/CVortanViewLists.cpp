@@ -8,16 +8,11 @@
 #include "view/CVortanView.h"
 #include "view/DisplayText.h"
 #include "view/RecordText.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
 namespace {
-
-std::string Format(const char* fmt, int a, const std::string& b) {
-  char buf[160];
-  std::snprintf(buf, sizeof buf, fmt, a, b.c_str());
-  return buf;
-}
 
 // Catalogue names compared as the combo orders them: a-z folded onto A-Z,
 // bytes as signed values, a prefix before the longer name.
@@ -56,14 +51,14 @@ ChannelPlace CVortanView::CurrentPlace(uint16_t selectedTp) const {
 void CVortanView::ReportBrokenRow(uint16_t c, bool checkTp) {
   const DbImage& img = Image();
   if (checkTp && img.ChanTp(c) >= kMaxTps) {
-    ui_.ShowMessage(
-        Format("Broken TP information for channel %d [%s]", img.ChanNumber(c), ChannelNameText(img.ChanName(c))),
-        MessageIcon::kStop, MessageButtons::kOk);
+    ui_.ShowMessage(UiText::Tr("Broken TP information for channel %1 [%2]",
+                               {std::to_string(img.ChanNumber(c)), ChannelNameText(img.ChanName(c))}),
+                    MessageIcon::kStop, MessageButtons::kOk);
   }
   if (ws_.providerPresent && img.ChanProvider(c) >= kFirstBadProvider) {
-    ui_.ShowMessage(
-        Format("Broken Provider information for channel %d [%s]", img.ChanNumber(c), ChannelNameText(img.ChanName(c))),
-        MessageIcon::kStop, MessageButtons::kOk);
+    ui_.ShowMessage(UiText::Tr("Broken Provider information for channel %1 [%2]",
+                               {std::to_string(img.ChanNumber(c)), ChannelNameText(img.ChanName(c))}),
+                    MessageIcon::kStop, MessageButtons::kOk);
   }
 }
 
@@ -74,7 +69,7 @@ void CVortanView::FillChannelList(ChannelFill fill) {
       if (DbImage::ValidChan(c)) ReportBrokenRow(c, true);
     }
     ui_.RefreshChannelList();
-    ui_.SetCaption(ControlId::kChannelsGroup, "Total " + std::to_string(list_.RowCount()) + " channels");
+    ShowChannelTotal();
     return;
   }
 
@@ -88,7 +83,7 @@ void CVortanView::FillChannelList(ChannelFill fill) {
   const int rows = list_.RowCount();
   for (uint16_t c : list_.Rows()) ReportBrokenRow(c, false);
   ui_.ResetChannelList(rows);
-  ui_.SetCaption(ControlId::kChannelsGroup, "Total " + std::to_string(rows) + " channels");
+  ShowChannelTotal();
   ApplyChannelSelection(fill);
 }
 
@@ -160,12 +155,15 @@ void CVortanView::FillTransponderList(int hint) {
   std::vector<ListColumn> columns;
   std::vector<std::vector<std::string>> rows;
   if (type == kDvbT) {
-    columns = {{"No", 44}, {"Ch", 60}, {"Freq", 60}};
+    columns = {{UiText::Mark("No"), 44}, {UiText::Mark("Ch"), 60}, {UiText::Mark("Freq"), 60}};
     for (int r = 0; r < kDvbTPlanRows; ++r) {
       rows.push_back({std::to_string(r + 1), std::to_string(DvbTPlanChannel(r)), std::to_string(DvbTPlanFrequency(r))});
     }
   } else if (type == kDvbC) {
-    columns = {{"No", 44}, {"Freq", 60}, {"SR", 60}, {"QAM Mode", 100}};
+    columns = {{UiText::Mark("No"), 44},
+               {UiText::Mark("Freq"), 60},
+               {UiText::Mark("SR"), 60},
+               {UiText::Mark("QAM Mode"), 100}};
     if (cat.Present()) {
       for (int s = 0; s < kMaxSats; ++s) {
         if (!img.SatInUse(s) || img.SatDelivery(s) != kDeliveryCable) continue;
@@ -180,7 +178,7 @@ void CVortanView::FillTransponderList(int hint) {
       }
     }
   } else {
-    columns = {{"No", 44}, {"Freq", 60}, {"SR", 60}, {"Pol", 40}, {"Mod", 52}, {"FEC", 48}, {"Pilot", 48}};
+    columns = SatelliteTpColumns();
     st_.currentTpItem = CatalogueItemOfRow(st_.currentTpRow);
     const int e = st_.currentCatalogueEntry;
     if (cat.Present() && e >= 0 && e < int(kCatalogueEntries)) {
@@ -192,7 +190,8 @@ void CVortanView::FillTransponderList(int hint) {
         rows.push_back({std::to_string(rows.size() + 1), std::to_string(ct.frequency), std::to_string(ct.symbolRate),
                         std::string(TpListPolarisation(ct.polarisation)),
                         std::string(ModulationShortName(ModulationOf(ct.modFec))),
-                        std::string(FecText(ModulationOf(ct.modFec), FecIndexOf(ct.modFec))), ct.pilot ? "On" : "Off"});
+                        std::string(FecText(ModulationOf(ct.modFec), FecIndexOf(ct.modFec))),
+                        UiText::Tr(ct.pilot ? UiText::Mark("On") : UiText::Mark("Off"))});
       }
     }
   }
@@ -304,7 +303,7 @@ void CVortanView::FillSatelliteCombo() {
 
 void CVortanView::FillFavoriteCombo() {
   if (!list_.LoadFavoriteNames()) return;
-  std::vector<std::string> items{"All"};
+  std::vector<std::string> items{UiText::Tr("All")};
   for (const std::string& name : list_.FavoriteNames()) items.push_back(name);
   ui_.FillCombo(ComboId::kFavorite, items);
   ui_.SelectComboItem(ComboId::kFavorite, list_.Filter().favorite);

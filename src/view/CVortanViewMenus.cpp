@@ -5,14 +5,15 @@
 #include <array>
 
 #include "view/CVortanView.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
 std::string_view ChanMenuText(ChanMenuItem item) {
   static constexpr std::array<std::string_view, kChanMenuItems> kTexts{
-      "&Add Channel...\tInsert",
-      "&Edit Channel...\tEnter",
-      "&Delete Channel\tDel",
+      UiText::Mark("&Add Channel...\tInsert"),
+      UiText::Mark("&Edit Channel...\tEnter"),
+      UiText::Mark("&Delete Channel\tDel"),
       "FAV-1",
       "FAV-2",
       "FAV-3",
@@ -21,24 +22,25 @@ std::string_view ChanMenuText(ChanMenuItem item) {
       "FAV-6",
       "FAV-7",
       "FAV_8",
-      "&Lock",
-      "&Unlock",
-      "&Reassign Channel No.",
-      "&Cut Channel",
-      "&Paste Channel",
-      "Sort by Chan N&o",
-      "Sort by &Name",
-      "Sort by &Satellite",
-      "Sort by Pro&vider",
-      "Se&t Provider",
+      UiText::Mark("&Lock"),
+      UiText::Mark("&Unlock"),
+      UiText::Mark("&Reassign Channel No."),
+      UiText::Mark("&Cut Channel"),
+      UiText::Mark("&Paste Channel"),
+      UiText::Mark("Sort by Chan N&o"),
+      UiText::Mark("Sort by &Name"),
+      UiText::Mark("Sort by &Satellite"),
+      UiText::Mark("Sort by Pro&vider"),
+      UiText::Mark("Se&t Provider"),
   };
   const int i = int(item);
   return (i >= 0 && i < kChanMenuItems) ? kTexts[size_t(i)] : "";
 }
 
 std::string_view TpMenuText(TpMenuItem item) {
-  static constexpr std::array<std::string_view, kTpMenuItems> kTexts{"&Add TP...", "&Edit TP...\tEnter", "&Delete TP",
-                                                                     "&Sort by Frequency"};
+  static constexpr std::array<std::string_view, kTpMenuItems> kTexts{
+      UiText::Mark("&Add TP..."), UiText::Mark("&Edit TP...\tEnter"), UiText::Mark("&Delete TP"),
+      UiText::Mark("&Sort by Frequency")};
   const int i = int(item);
   return (i >= 0 && i < kTpMenuItems) ? kTexts[size_t(i)] : "";
 }

@@ -8,6 +8,7 @@
 #include "view/CVortanView.h"
 #include "view/ReferenceDlgs.h"
 #include "view/ReferenceList.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
@@ -22,8 +23,8 @@ std::string FileNameOf(const std::string& path) {
 
 FileRequest CVortanView::ReferenceFileRequest() {
   return {"bin", "*.bin",
-          "Reference list(*.bin;*.csv)|*.bin;*.csv|Download image(*.bin)|*.bin|Channel list(*.csv)|*.csv|"
-          "All files(*.*)|*.*|",
+          UiText::Tr("Reference list(*.bin;*.csv)") + "|*.bin;*.csv|" + UiText::Tr("Download image(*.bin)") +
+              "|*.bin|" + UiText::Tr("Channel list(*.csv)") + "|*.csv|" + UiText::Tr("All files(*.*)") + "|*.*|",
           true, false};
 }
 
@@ -61,13 +62,13 @@ void CVortanView::OnImportChannels() {
   Workspace other;
   const LoadResult r = LoadWorkspaceFile(other, *path);
   if (r != LoadResult::kLoaded) {
-    ui_.ShowMessage(std::string(LoadResultText(r)), MessageIcon::kStop, MessageButtons::kOk);
+    ui_.ShowMessage(UiText::Tr(LoadResultText(r)), MessageIcon::kStop, MessageButtons::kOk);
     return;
   }
   CImportChannelsDlg dlg;
   dlg.SetCandidates(ImportCandidates(ws_, other));
   if (dlg.candidates.empty()) {
-    ui_.ShowMessage("Every channel of that list is already in the workspace.", MessageIcon::kInformation,
+    ui_.ShowMessage(UiText::Tr("Every channel of that list is already in the workspace."), MessageIcon::kInformation,
                     MessageButtons::kOk);
     return;
   }

@@ -7,12 +7,13 @@
 #include "view/CAddSatDlg.h"
 #include "view/CVortanView.h"
 #include "view/RecordText.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
 namespace {
 
-constexpr std::string_view kNoMoreSatText = "No more SAT can be added !";
+constexpr std::string_view kNoMoreSatText = UiText::Mark("No more SAT can be added !");
 
 }  // namespace
 
@@ -25,7 +26,7 @@ void CVortanView::OnSatAdd() {
   // entry there would take over (and a later repair delete) their channels.
   uint8_t taken = kNoSat;
   if (cat.count >= kCatalogueEntries || Ops().FindSatByCatalogue(uint8_t(cat.count), taken) == kDbDone) {
-    ui_.ShowMessage(std::string(kNoMoreSatText), MessageIcon::kNone, MessageButtons::kOk);
+    ui_.ShowMessage(UiText::Tr(kNoMoreSatText), MessageIcon::kNone, MessageButtons::kOk);
     return;
   }
   CAddSatDlg dlg;
@@ -58,10 +59,9 @@ void CVortanView::OnSatDelete() {
   const int e = st_.currentCatalogueEntry;
   if (!cat.Present() || e < 0 || e >= int(kCatalogueEntries) || uint32_t(e) >= cat.count) return;
   const CatalogueEntry& entry = cat.entries[size_t(e)];
-  char text[160];
-  std::snprintf(text, sizeof text, "Do you want to delete Satellite and all TP & channels of it ?\n - %s (%s) -",
-                DecodeRecordText(entry.name.data(), entry.name.size()).c_str(),
-                FormatOrbitalPosition(false, entry.position, 1).c_str());
+  const std::string text = UiText::Tr(
+      "Do you want to delete Satellite and all TP & channels of it ?\n - %1 (%2) -",
+      {DecodeRecordText(entry.name.data(), entry.name.size()), FormatOrbitalPosition(false, entry.position, 1)});
   if (ui_.ShowMessage(text, MessageIcon::kNone, MessageButtons::kYesNo) != MessageAnswer::kYes) return;
 
   // Every image satellite of the entry goes, not only the first: one left

@@ -13,6 +13,7 @@
 #include "files/DownloadImage.h"
 #include "files/WorkspaceLoad.h"
 #include "view/CVortanView.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
@@ -56,7 +57,7 @@ void CVortanView::ReceiveIntoWorkspace(bool announce) {
   // No bytes: nothing to load and nothing to say. Bytes the reader rejects
   // leave the workspace as it was, and the user is told.
   if (!outcome.data.empty() && !LoadReceivedImage(outcome.data))
-    ui_.ShowMessage(std::string(kInvalidFileFormatText), MessageIcon::kStop, MessageButtons::kOk);
+    ui_.ShowMessage(UiText::Tr(kInvalidFileFormatText), MessageIcon::kStop, MessageButtons::kOk);
 }
 
 void CVortanView::OnDownloadFile() {
@@ -118,7 +119,7 @@ void CVortanView::SendWorkspaceToReceiver() {
     // that is removed next.
     SendFileToReceiver("", scratch.string());
   } else {
-    ui_.ShowMessage("Download Failed !", MessageIcon::kStop, MessageButtons::kOk);
+    ui_.ShowMessage(UiText::Tr("Download Failed !"), MessageIcon::kStop, MessageButtons::kOk);
   }
   if (!folder.empty()) fs::remove_all(folder, ec);
 }

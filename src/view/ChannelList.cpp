@@ -4,6 +4,7 @@
 
 #include "view/DisplayText.h"
 #include "view/RecordText.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
@@ -31,9 +32,11 @@ ChannelList::ChannelList(const Workspace& ws) : ws_(ws) {
 
 const std::vector<ListColumn>& ChannelList::Columns() {
   static const std::vector<ListColumn> kColumns{
-      {"No.", 50},  {"Chan No.", 50},  {"Chan Name", 160}, {"Satellite", 100}, {"Freq.", 60},
-      {"Pol.", 40}, {"CAS", 40},       {"V_PID", 48},      {"A_PID", 48},      {"P_PID", 48},
-      {"SID", 48},  {"Favorite", 100}, {"Lock", 40},       {"Provider", 100},
+      {UiText::Mark("No."), 50},        {UiText::Mark("Chan No."), 50},  {UiText::Mark("Chan Name"), 160},
+      {UiText::Mark("Satellite"), 100}, {UiText::Mark("Freq."), 60},     {UiText::Mark("Pol."), 40},
+      {UiText::Mark("CAS"), 40},        {UiText::Mark("V_PID"), 48},     {UiText::Mark("A_PID"), 48},
+      {UiText::Mark("P_PID"), 48},      {UiText::Mark("SID"), 48},       {UiText::Mark("Favorite"), 100},
+      {UiText::Mark("Lock"), 40},       {UiText::Mark("Provider"), 100},
   };
   return kColumns;
 }

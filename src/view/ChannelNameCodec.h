@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include "text/UiText.h"
 
 namespace pelagor {
 
@@ -24,6 +25,7 @@ inline constexpr int kDefaultNameTable = 0;
 // in the table or the text is not UTF-8.
 [[nodiscard]] bool EncodeNameText(std::string_view utf8, int table, size_t maxBytes, std::string& out);
 
-inline constexpr std::string_view kNameNotStorableText = "The name contains characters this channel cannot store.";
+inline constexpr std::string_view kNameNotStorableText =
+    UiText::Mark("The name contains characters this channel cannot store.");
 
 }  // namespace pelagor

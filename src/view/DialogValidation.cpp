@@ -1,4 +1,5 @@
 #include "view/DialogValidation.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
@@ -28,11 +29,11 @@ std::optional<uint64_t> Digits(std::string_view s, uint64_t limit) {
 }  // namespace
 
 std::string IntegerRangeText(int64_t low, int64_t high) {
-  return "Please enter an integer between " + std::to_string(low) + " and " + std::to_string(high) + ".";
+  return UiText::Tr("Please enter an integer between %1 and %2.", {std::to_string(low), std::to_string(high)});
 }
 
 std::string MaxCharsText(int maxChars) {
-  return "Please enter no more than " + std::to_string(maxChars) + " characters.";
+  return UiText::Tr("Please enter no more than %1 characters.", {std::to_string(maxChars)});
 }
 
 std::optional<uint32_t> ParseUnsignedField(std::string_view text) {
@@ -74,7 +75,7 @@ std::string FirstCharacters(std::string_view utf8, size_t n) {
 
 std::optional<std::string> CheckUnsigned(std::string_view text, uint32_t low, uint32_t high, uint32_t& out) {
   const auto v = ParseUnsignedField(text);
-  if (!v) return std::string(kPositiveIntegerText);
+  if (!v) return UiText::Tr(kPositiveIntegerText);
   if (*v < low || *v > high) return IntegerRangeText(low, high);
   out = *v;
   return std::nullopt;
@@ -82,14 +83,14 @@ std::optional<std::string> CheckUnsigned(std::string_view text, uint32_t low, ui
 
 std::optional<std::string> CheckUnsigned(std::string_view text, uint32_t& out) {
   const auto v = ParseUnsignedField(text);
-  if (!v) return std::string(kPositiveIntegerText);
+  if (!v) return UiText::Tr(kPositiveIntegerText);
   out = *v;
   return std::nullopt;
 }
 
 std::optional<std::string> CheckInteger(std::string_view text, int32_t& out) {
   const auto v = ParseIntegerField(text);
-  if (!v) return std::string(kIntegerText);
+  if (!v) return UiText::Tr(kIntegerText);
   out = *v;
   return std::nullopt;
 }

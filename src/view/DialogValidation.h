@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include "text/UiText.h"
 
 namespace pelagor {
 
@@ -18,8 +19,8 @@ struct ValidationFailure {
   std::string message;
 };
 
-inline constexpr std::string_view kPositiveIntegerText = "Please enter a positive integer.";
-inline constexpr std::string_view kIntegerText = "Please enter an integer.";
+inline constexpr std::string_view kPositiveIntegerText = UiText::Mark("Please enter a positive integer.");
+inline constexpr std::string_view kIntegerText = UiText::Mark("Please enter an integer.");
 
 // "Please enter an integer between %1 and %2." with the limits filled in.
 [[nodiscard]] std::string IntegerRangeText(int64_t low, int64_t high);

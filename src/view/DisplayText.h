@@ -6,10 +6,11 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "text/UiText.h"
 
 namespace pelagor {
 
-inline constexpr std::string_view kUnknownText = "Unknown";
+inline constexpr std::string_view kUnknownText = UiText::Mark("Unknown");
 
 // ModFec byte: modulation in the high nibble, FEC index in the low nibble.
 [[nodiscard]] inline int ModulationOf(uint8_t modFec) { return modFec >> 4; }

@@ -5,16 +5,17 @@
 #include <string_view>
 
 #include "files/ModelTable.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
 class ModelSelectDlg {
  public:
   static constexpr int kPositions = 6;
-  static constexpr std::string_view kTitle = "Select Model ...";
-  static constexpr std::string_view kGroup = "Model Name";
-  static constexpr std::string_view kOkText = "Next >>";
-  static constexpr std::string_view kCancelText = "Cancel";
+  static constexpr std::string_view kTitle = UiText::Mark("Select Model ...");
+  static constexpr std::string_view kGroup = UiText::Mark("Model Name");
+  static constexpr std::string_view kOkText = UiText::Mark("Next >>");
+  static constexpr std::string_view kCancelText = UiText::Mark("Cancel");
 
   [[nodiscard]] static std::string_view Label(int position);
   [[nodiscard]] static bool Enabled(int position);

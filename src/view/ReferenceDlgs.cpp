@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "view/RecordText.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
@@ -15,17 +16,20 @@ std::string CReferenceReportDlg::SectionText(size_t section) const {
 
 CReferenceReportDlg CReferenceReportDlg::ForApply(const ApplyReport& r, const ApplyOptions& options) {
   CReferenceReportDlg d;
-  d.caption = std::string(kApplyOrderCaption);
-  d.summary.push_back("Matched by service (satellite, transponder, SID): " + std::to_string(r.matched[0]));
-  d.summary.push_back("Matched by SID and name (moved service): " + std::to_string(r.matched[1]));
-  d.summary.push_back("Matched by name alone: " + std::to_string(r.matched[2]));
-  if (options.deleteUnmatched) d.summary.push_back("Workspace channels deleted: " + std::to_string(r.deleted));
+  d.caption = UiText::Tr(kApplyOrderCaption);
+  d.summary.push_back(
+      UiText::Tr("Matched by service (satellite, transponder, SID): %1", {std::to_string(r.matched[0])}));
+  d.summary.push_back(UiText::Tr("Matched by SID and name (moved service): %1", {std::to_string(r.matched[1])}));
+  d.summary.push_back(UiText::Tr("Matched by name alone: %1", {std::to_string(r.matched[2])}));
+  if (options.deleteUnmatched)
+    d.summary.push_back(UiText::Tr("Workspace channels deleted: %1", {std::to_string(r.deleted)}));
   if (r.namesKept > 0)
-    d.summary.push_back("Names kept because the channel cannot store the reference's name: " +
-                        std::to_string(r.namesKept));
-  Section ref{"Reference channels not found (" + std::to_string(r.referenceUnmatched.size()) + ")", {}};
+    d.summary.push_back(UiText::Tr("Names kept because the channel cannot store the reference's name: %1",
+                                   {std::to_string(r.namesKept)}));
+  Section ref{UiText::Tr("Reference channels not found (%1)", {std::to_string(r.referenceUnmatched.size())}), {}};
   for (const ReportLine& l : r.referenceUnmatched) ref.lines.push_back(ReportLineText(l));
-  Section ws{"Workspace channels not in the reference (" + std::to_string(r.workspaceUnmatched.size()) + ")", {}};
+  Section ws{UiText::Tr("Workspace channels not in the reference (%1)", {std::to_string(r.workspaceUnmatched.size())}),
+             {}};
   for (const ReportLine& l : r.workspaceUnmatched) ws.lines.push_back(ReportLineText(l));
   d.sections.push_back(std::move(ref));
   d.sections.push_back(std::move(ws));
@@ -34,13 +38,14 @@ CReferenceReportDlg CReferenceReportDlg::ForApply(const ApplyReport& r, const Ap
 
 CReferenceReportDlg CReferenceReportDlg::ForImport(const ImportReport& r) {
   CReferenceReportDlg d;
-  d.caption = std::string(kImportCaption);
-  d.summary.push_back("Channels imported: " + std::to_string(r.imported));
-  d.summary.push_back("Satellites added: " + std::to_string(r.satellitesAdded) +
-                      " (new catalogue entries: " + std::to_string(r.catalogueEntriesAdded) + ")");
-  d.summary.push_back("Transponders added: " + std::to_string(r.transpondersAdded));
-  Section failed{"Not imported (" + std::to_string(r.notImported.size()) + ")", {}};
-  for (const ImportFailure& f : r.notImported) failed.lines.push_back(ReportLineText(f.line) + '\t' + f.reason);
+  d.caption = UiText::Tr(kImportCaption);
+  d.summary.push_back(UiText::Tr("Channels imported: %1", {std::to_string(r.imported)}));
+  d.summary.push_back(UiText::Tr("Satellites added: %1 (new catalogue entries: %2)",
+                                 {std::to_string(r.satellitesAdded), std::to_string(r.catalogueEntriesAdded)}));
+  d.summary.push_back(UiText::Tr("Transponders added: %1", {std::to_string(r.transpondersAdded)}));
+  Section failed{UiText::Tr("Not imported (%1)", {std::to_string(r.notImported.size())}), {}};
+  for (const ImportFailure& f : r.notImported)
+    failed.lines.push_back(ReportLineText(f.line) + '\t' + UiText::Tr(f.reason));
   d.sections.push_back(std::move(failed));
   return d;
 }
@@ -54,7 +59,7 @@ void CImportChannelsDlg::SetCandidates(std::vector<ImportCandidate> list) {
 }
 
 std::vector<std::string> CImportChannelsDlg::SatelliteChoices() const {
-  std::vector<std::string> out{"All"};
+  std::vector<std::string> out{UiText::Tr("All")};
   for (const ImportCandidate& c : candidates)
     if (std::find(out.begin() + 1, out.end(), c.line.satellite) == out.end()) out.push_back(c.line.satellite);
   return out;

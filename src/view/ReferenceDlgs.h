@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "view/ReferenceList.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
-inline constexpr std::string_view kApplyOrderCaption = "Apply Order from Reference List";
-inline constexpr std::string_view kImportCaption = "Import Channels";
+inline constexpr std::string_view kApplyOrderCaption = UiText::Mark("Apply Order from Reference List");
+inline constexpr std::string_view kImportCaption = UiText::Mark("Import Channels");
 
 class CApplyOrderDlg {
  public:

@@ -12,6 +12,7 @@
 #include "view/ChannelNameCodec.h"
 #include "view/CsvReader.h"
 #include "view/RecordText.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
@@ -154,7 +155,7 @@ bool ListFromCsv(std::string_view text, const Workspace& ws, ReferenceList& out,
   out = ReferenceList{};
   std::vector<std::vector<std::string>> records;
   if (!ParseCsv(text, DetectCsvSeparator(text), records)) {
-    message = "The reference list is not a valid CSV file (a quoted field is not closed).";
+    message = UiText::Tr("The reference list is not a valid CSV file (a quoted field is not closed).");
     return false;
   }
   auto column = [&](std::string_view heading) -> int {
@@ -166,7 +167,7 @@ bool ListFromCsv(std::string_view text, const Workspace& ws, ReferenceList& out,
   };
   const int nameCol = column("Chan Name");
   if (nameCol < 0) {
-    message = "The reference list has no \"Chan Name\" column.";
+    message = UiText::Tr("The reference list has no \"Chan Name\" column.");
     return false;
   }
   const int numberCol = column("Chan No."), satCol = column("Satellite"), freqCol = column("Freq.");
@@ -256,7 +257,7 @@ bool ListFromCsv(std::string_view text, const Workspace& ws, ReferenceList& out,
 bool LoadReferenceFile(const std::string& path, const Workspace& ws, ReferenceList& out, std::string& message) {
   std::vector<uint8_t> bytes;
   if (!ReadWholeFile(path, bytes)) {
-    message = std::string(kFileOpenErrorText);
+    message = UiText::Tr(kFileOpenErrorText);
     return false;
   }
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -266,7 +267,7 @@ bool LoadReferenceFile(const std::string& path, const Workspace& ws, ReferenceLi
   Workspace other;
   const LoadResult r = ApplyDownloadImage(other, bytes.data(), bytes.size());
   if (r != LoadResult::kLoaded) {
-    message = std::string(LoadResultText(r));
+    message = UiText::Tr(LoadResultText(r));
     return false;
   }
   out = ListFromWorkspace(other);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "files/Workspace.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
@@ -146,12 +147,13 @@ struct ImportReport {
   std::vector<uint16_t> newChannels;
 };
 
-inline constexpr std::string_view kNoRoomSatellite = "no room for another satellite";
-inline constexpr std::string_view kNoRoomCatalogue = "no room in the satellite catalogue";
-inline constexpr std::string_view kNoRoomTransponder = "no room for another transponder";
-inline constexpr std::string_view kTransponderFull = "the transponder holds 255 channels";
-inline constexpr std::string_view kNoRoomChannel = "no room for another channel";
-inline constexpr std::string_view kBrokenSource = "its transponder or satellite is broken in the other list";
+inline constexpr std::string_view kNoRoomSatellite = UiText::Mark("no room for another satellite");
+inline constexpr std::string_view kNoRoomCatalogue = UiText::Mark("no room in the satellite catalogue");
+inline constexpr std::string_view kNoRoomTransponder = UiText::Mark("no room for another transponder");
+inline constexpr std::string_view kTransponderFull = UiText::Mark("the transponder holds 255 channels");
+inline constexpr std::string_view kNoRoomChannel = UiText::Mark("no room for another channel");
+inline constexpr std::string_view kBrokenSource =
+    UiText::Mark("its transponder or satellite is broken in the other list");
 
 // Imports the given channels of other (record indices, in that order): each
 // onto the workspace satellite at the same orbital position (added, with a

@@ -1,4 +1,5 @@
 #include "view/WindowTitle.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
@@ -13,8 +14,8 @@ bool IsSeparator(char c) {
 
 std::string MakeWindowTitle(const TitleState& s) {
   const std::string app(kApplicationTitle);
-  if (s.loaded && !s.fileOpen) return app + " - New Channel List *";
-  if (!s.fileOpen) return app + " - No File";
+  if (s.loaded && !s.fileOpen) return app + " - " + UiText::Tr("New Channel List *");
+  if (!s.fileOpen) return app + " - " + UiText::Tr("No File");
   std::string t = app + " - " + s.path + (s.modified ? " *" : "");
   // Last separator, searched from the second-to-last character back to the
   // second; without one the title stays whole.

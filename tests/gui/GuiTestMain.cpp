@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
   qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+  // English whatever the machine's language: the tests read the texts.
+  qputenv("LANGUAGE", "en");
   qputenv("XDG_DATA_HOME", home.path().toUtf8());  // recovery copies
   qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
   QApplication app(argc, argv);
