@@ -85,14 +85,9 @@ format-check: setup
 clean:
 	rm -rf $(BUILD) $(CROSS) $(FUZZ)
 
-# The translations: lupdate reads every marked text of src/ (tr() and
-# QT_TR_NOOP in the Qt code, UiText::Tr and UiText::Mark in the toolkit-free
-# layers) into translations/pelagor_<lang>.ts; new texts come in unfinished,
-# vanished ones go. Translate them (Qt Linguist or any editor), then build.
-LUPDATE   ?= $(shell command -v lupdate-qt6 || echo /usr/lib/qt6/bin/lupdate)
-LANGUAGES := de fr it es tr ru pl ar
+# The translations: every marked text of src/ into translations/pelagor_<lang>.ts
+# (new ones unfinished, vanished ones dropped); translate them with Qt
+# Linguist or any editor, then build (lrelease builds them into the program).
 translations: setup
-	@$(LUPDATE) -silent -locations none -no-obsolete -no-ui-lines -tr-function-alias tr+=Tr,tr+=Mark \
-	  -I src src -ts $(foreach l,$(LANGUAGES),translations/pelagor_$(l).ts) 2>&1 | \
-	  grep -v -e 'Qualifying with unknown namespace' -e 'lacks Q_OBJECT' -e 'undeclared qualified class' || true
-	@echo "translations: translations/pelagor_{$$(echo $(LANGUAGES) | tr ' ' ,)}.ts updated"
+	@scripts/update-translations
+	@echo "translations: translations/pelagor_*.ts updated"

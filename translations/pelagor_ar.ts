@@ -5,1289 +5,1292 @@
     <name>UiText</name>
     <message>
         <source>New Channel List</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة قنوات جديدة</translation>
     </message>
     <message>
         <source>Recover the unsaved changes of %1 (%2)?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد استعادة التغييرات غير المحفوظة من %1 (%2)؟</translation>
     </message>
     <message>
         <source>File Open Error !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في فتح الملف!</translation>
     </message>
     <message>
         <source>Invalid File Format !</source>
-        <translation type="unfinished"></translation>
+        <translation>تنسيق ملف غير صالح!</translation>
     </message>
     <message>
         <source>Select COM Port...</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار منفذ COM</translation>
     </message>
     <message>
         <source>Serial Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات المنفذ التسلسلي</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>المنفذ</translation>
     </message>
     <message>
         <source>STB not connected or Version not supported !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>جهاز الاستقبال غير متصل أو أن الإصدار غير مدعوم!</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات</translation>
     </message>
     <message>
         <source>Receiver Information</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات جهاز الاستقبال</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>الطراز</translation>
     </message>
     <message>
         <source>Boot Ver.</source>
-        <translation type="unfinished"></translation>
+        <translation>إصدار الإقلاع</translation>
     </message>
     <message>
         <source>Main Ver.</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار الرئيسي</translation>
     </message>
     <message>
         <source>Add Cable TP</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة TP كابل</translation>
     </message>
     <message>
         <source>Edit Cable TP</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير TP كابل</translation>
     </message>
     <message>
         <source>QAM Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع QAM</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي</translation>
     </message>
     <message>
         <source>Add Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة قناة</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>القمر الصناعي</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>المرسل المستجيب</translation>
     </message>
     <message>
         <source>Add Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة قمر صناعي</translation>
     </message>
     <message>
         <source>Satellite Name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم القمر الصناعي</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>الموقع</translation>
     </message>
     <message>
         <source>East</source>
-        <translation type="unfinished"></translation>
+        <translation>شرق</translation>
     </message>
     <message>
         <source>West</source>
-        <translation type="unfinished"></translation>
+        <translation>غرب</translation>
     </message>
     <message>
         <source>Invalid Location! (0 ~ 180)</source>
-        <translation type="unfinished"></translation>
+        <translation>موقع غير صالح! (من 0 إلى 180)</translation>
     </message>
     <message>
         <source>Add Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة مرسل مستجيب</translation>
     </message>
     <message>
         <source>Edit Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير المرسل المستجيب</translation>
     </message>
     <message>
         <source>Polarity</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستقطاب</translation>
     </message>
     <message>
         <source>Modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>التضمين</translation>
     </message>
     <message>
         <source>Pilot</source>
-        <translation type="unfinished"></translation>
+        <translation>الإشارة الدليلية</translation>
     </message>
     <message>
         <source>Edit Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير القناة</translation>
     </message>
     <message>
         <source>New Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>قناة جديدة</translation>
     </message>
     <message>
         <source>Set Favorite Name</source>
-        <translation type="unfinished"></translation>
+        <translation>تسمية قائمة المفضلة</translation>
     </message>
     <message>
         <source>Enter Favorite List Name</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل اسم قائمة المفضلة</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم</translation>
     </message>
     <message>
         <source>Chan No.</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم القناة</translation>
     </message>
     <message>
         <source>Chan Name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم القناة</translation>
     </message>
     <message>
         <source>Freq.</source>
-        <translation type="unfinished"></translation>
+        <translation>التردد</translation>
     </message>
     <message>
         <source>Pol.</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستقطاب</translation>
     </message>
     <message>
         <source>CAS</source>
-        <translation type="unfinished"></translation>
+        <translation>CAS</translation>
     </message>
     <message>
         <source>V_PID</source>
-        <translation type="unfinished"></translation>
+        <translation>V_PID</translation>
     </message>
     <message>
         <source>A_PID</source>
-        <translation type="unfinished"></translation>
+        <translation>A_PID</translation>
     </message>
     <message>
         <source>P_PID</source>
-        <translation type="unfinished"></translation>
+        <translation>P_PID</translation>
     </message>
     <message>
         <source>SID</source>
-        <translation type="unfinished"></translation>
+        <translation>SID</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>المفضلة</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل</translation>
     </message>
     <message>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>المزود</translation>
     </message>
     <message>
         <source>The name contains characters this channel cannot store.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي الاسم على أحرف لا تستطيع هذه القناة حفظها.</translation>
     </message>
     <message>
         <source>Set Provider ID</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين معرّف المزود</translation>
     </message>
     <message>
         <source>Select or Enter Provider Name</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر اسم المزود أو أدخله</translation>
     </message>
     <message>
         <source>Provider Name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المزود</translation>
     </message>
     <message>
         <source>No more provider can be added !</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إضافة مزود آخر!</translation>
     </message>
     <message>
         <source>&amp;Add Channel...	Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>إ&amp;ضافة قناة...	Insert</translation>
     </message>
     <message>
         <source>&amp;Edit Channel...	Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تحرير القناة...	Enter</translation>
     </message>
     <message>
         <source>&amp;Delete Channel	Del</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حذف القناة	Del</translation>
     </message>
     <message>
         <source>&amp;Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>ق&amp;فل</translation>
     </message>
     <message>
         <source>&amp;Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>إ&amp;لغاء القفل</translation>
     </message>
     <message>
         <source>&amp;Reassign Channel No.</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ترقيم القن&amp;وات</translation>
     </message>
     <message>
         <source>&amp;Cut Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>ق&amp;ص القناة</translation>
     </message>
     <message>
         <source>&amp;Paste Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>لص&amp;ق القناة</translation>
     </message>
     <message>
         <source>Sort by Chan N&amp;o</source>
-        <translation type="unfinished"></translation>
+        <translation>فرز حسب ال&amp;رقم</translation>
     </message>
     <message>
         <source>Sort by &amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>فرز حسب الا&amp;سم</translation>
     </message>
     <message>
         <source>Sort by &amp;Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>فر&amp;ز حسب القمر الصناعي</translation>
     </message>
     <message>
         <source>Sort by Pro&amp;vider</source>
-        <translation type="unfinished"></translation>
+        <translation>فرز حسب المزو&amp;د</translation>
     </message>
     <message>
         <source>Se&amp;t Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>ت&amp;عيين المزود</translation>
     </message>
     <message>
         <source>&amp;Add TP...</source>
-        <translation type="unfinished"></translation>
+        <translation>إ&amp;ضافة TP...</translation>
     </message>
     <message>
         <source>&amp;Edit TP...	Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تحرير TP...	Enter</translation>
     </message>
     <message>
         <source>&amp;Delete TP</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حذف TP</translation>
     </message>
     <message>
         <source>&amp;Sort by Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;فرز حسب التردد</translation>
     </message>
     <message>
         <source>No more SAT can be added !</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إضافة قمر صناعي آخر!</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عددًا صحيحًا بين %1 و%2.</translation>
     </message>
     <message>
         <source>Please enter no more than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل %1 حرفًا على الأكثر.</translation>
     </message>
     <message>
         <source>Please enter a positive integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عددًا صحيحًا موجبًا.</translation>
     </message>
     <message>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عددًا صحيحًا.</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>غير معروف</translation>
     </message>
     <message>
         <source>Select Model ...</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار الطراز</translation>
     </message>
     <message>
         <source>Model Name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الطراز</translation>
     </message>
     <message>
         <source>Next &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي &gt;&gt;</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Apply Order from Reference List</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق الترتيب من قائمة مرجعية</translation>
     </message>
     <message>
         <source>Import Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد القنوات</translation>
     </message>
     <message>
         <source>no room for another satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>لا مكان لقمر صناعي آخر</translation>
     </message>
     <message>
         <source>no room in the satellite catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>لا مكان في دليل الأقمار الصناعية</translation>
     </message>
     <message>
         <source>no room for another transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>لا مكان لمرسل مستجيب آخر</translation>
     </message>
     <message>
         <source>the transponder holds 255 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>المرسل المستجيب يحمل 255 قناة</translation>
     </message>
     <message>
         <source>no room for another channel</source>
-        <translation type="unfinished"></translation>
+        <translation>لا مكان لقناة أخرى</translation>
     </message>
     <message>
         <source>its transponder or satellite is broken in the other list</source>
-        <translation type="unfinished"></translation>
+        <translation>مرسله المستجيب أو قمره الصناعي تالف في القائمة الأخرى</translation>
     </message>
     <message>
         <source>New Channel List *</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة قنوات جديدة *</translation>
     </message>
     <message>
         <source>No File</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد ملف</translation>
     </message>
 </context>
 <context>
     <name>pelagor::CAboutDialog</name>
     <message>
         <source>About Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>حول Corvane</translation>
     </message>
     <message>
         <source>Corvane Version 5.00</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane الإصدار 5.00</translation>
     </message>
     <message>
         <source>Supported Models</source>
-        <translation type="unfinished"></translation>
+        <translation>الطرازات المدعومة</translation>
     </message>
 </context>
 <context>
     <name>pelagor::CApplyOrderDialog</name>
     <message>
         <source>Reference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المرجع: %1</translation>
     </message>
     <message>
         <source>Take from the reference</source>
-        <translation type="unfinished"></translation>
+        <translation>ما يؤخذ من المرجع</translation>
     </message>
     <message>
         <source>&amp;Order (matched channels first, in reference order)</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;ترتيب (القنوات المطابقة أولًا، بترتيب المرجع)</translation>
     </message>
     <message>
         <source>Channel &amp;numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>أ&amp;رقام القنوات</translation>
     </message>
     <message>
         <source>&amp;Favourite lists</source>
-        <translation type="unfinished"></translation>
+        <translation>قوائم ال&amp;مفضلة</translation>
     </message>
     <message>
         <source>&amp;Lock flags</source>
-        <translation type="unfinished"></translation>
+        <translation>الأ&amp;قفال</translation>
     </message>
     <message>
         <source>N&amp;ames (channels matched by service)</source>
-        <translation type="unfinished"></translation>
+        <translation>الأ&amp;سماء (القنوات المطابقة حسب الخدمة)</translation>
     </message>
     <message>
         <source>Workspace channels not in the reference</source>
-        <translation type="unfinished"></translation>
+        <translation>قنوات مساحة العمل غير الموجودة في المرجع</translation>
     </message>
     <message>
         <source>&amp;Keep them after the matched channels</source>
-        <translation type="unfinished"></translation>
+        <translation>الإ&amp;بقاء عليها بعد القنوات المطابقة</translation>
     </message>
     <message>
         <source>&amp;Delete them</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حذفها</translation>
     </message>
 </context>
 <context>
     <name>pelagor::CHelpWindow</name>
     <message>
         <source>Pelagor User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>دليل مستخدم Pelagor</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;رجوع</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;محتويات</translation>
     </message>
 </context>
 <context>
     <name>pelagor::CImportChannelsDialog</name>
     <message>
         <source>Channels of the other list that the workspace does not have:</source>
-        <translation type="unfinished"></translation>
+        <translation>قنوات القائمة الأخرى غير الموجودة في مساحة العمل:</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>تلفزيون</translation>
     </message>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>راديو</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>القمر الصناعي</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع</translation>
     </message>
     <message>
         <source>Check &amp;All Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد &amp;كل المعروض</translation>
     </message>
     <message>
         <source>&amp;Uncheck All Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء تحديد ك&amp;ل المعروض</translation>
     </message>
     <message>
         <source>%1 of %2 checked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 من %2 محددة</translation>
     </message>
 </context>
 <context>
     <name>pelagor::CMainFrame</name>
     <message>
         <source>&amp;Connect...</source>
-        <translation type="unfinished"></translation>
+        <translation>ا&amp;تصال...</translation>
     </message>
     <message>
         <source>Setup Serial Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>إعداد الاتصال التسلسلي</translation>
     </message>
     <message>
         <source>Connect...</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال...</translation>
     </message>
     <message>
         <source>&amp;Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;قطع الاتصال</translation>
     </message>
     <message>
         <source>Close Serial Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق الاتصال التسلسلي</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع الاتصال</translation>
     </message>
     <message>
         <source>Receiver &amp;Information...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;معلومات جهاز الاستقبال...</translation>
     </message>
     <message>
         <source>Receiver Information</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات جهاز الاستقبال</translation>
     </message>
     <message>
         <source>Download &amp;File...</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال م&amp;لف إلى جهاز الاستقبال...</translation>
     </message>
     <message>
         <source>Download s/w or data from file to STB</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال برنامج أو بيانات من ملف إلى جهاز الاستقبال</translation>
     </message>
     <message>
         <source>Download file</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال ملف</translation>
     </message>
     <message>
         <source>&amp;Upload File</source>
-        <translation type="unfinished"></translation>
+        <translation>ا&amp;ستقبال ملف من جهاز الاستقبال</translation>
     </message>
     <message>
         <source>Upload data from STB to file</source>
-        <translation type="unfinished"></translation>
+        <translation>استقبال بيانات من جهاز الاستقبال في ملف</translation>
     </message>
     <message>
         <source>Upload file</source>
-        <translation type="unfinished"></translation>
+        <translation>استقبال ملف</translation>
     </message>
     <message>
         <source>Download &amp;Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال مساحة ال&amp;عمل إلى جهاز الاستقبال</translation>
     </message>
     <message>
         <source>Download channel data of current workspace to STB</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال بيانات قنوات مساحة العمل الحالية إلى جهاز الاستقبال</translation>
     </message>
     <message>
         <source>Download Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال مساحة العمل</translation>
     </message>
     <message>
         <source>Upload to Wor&amp;kspace</source>
-        <translation type="unfinished"></translation>
+        <translation>استقبال في مسا&amp;حة العمل</translation>
     </message>
     <message>
         <source>Upload STB channel data to current workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>استقبال بيانات قنوات جهاز الاستقبال في مساحة العمل الحالية</translation>
     </message>
     <message>
         <source>Upload to Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>استقبال في مساحة العمل</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;جديد</translation>
     </message>
     <message>
         <source>Create a new document</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء مستند جديد</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>جديد</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;فتح...</translation>
     </message>
     <message>
         <source>Open an existing document</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح مستند موجود</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حفظ</translation>
     </message>
     <message>
         <source>Save the active document</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ المستند النشط</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ &amp;باسم...</translation>
     </message>
     <message>
         <source>Save the active document with a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ المستند النشط باسم جديد</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ باسم</translation>
     </message>
     <message>
         <source>&amp;Export Channel List...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تصدير قائمة القنوات...</translation>
     </message>
     <message>
         <source>Write the channel list as shown to a CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>كتابة قائمة القنوات المعروضة في ملف CSV</translation>
     </message>
     <message>
         <source>Export Channel List</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير قائمة القنوات</translation>
     </message>
     <message>
         <source>Apply &amp;Order from Reference List...</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق الترتيب من &amp;قائمة مرجعية...</translation>
     </message>
     <message>
         <source>Take the order, numbers, favourites, locks and names of another channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>أخذ الترتيب والأرقام والمفضلة والأقفال والأسماء من قائمة قنوات أخرى</translation>
     </message>
     <message>
         <source>Apply Order from Reference List</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق الترتيب من قائمة مرجعية</translation>
     </message>
     <message>
         <source>&amp;Import Channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>ا&amp;ستيراد القنوات...</translation>
     </message>
     <message>
         <source>Add channels of another channel list to this one</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة قنوات من قائمة قنوات أخرى إلى هذه القائمة</translation>
     </message>
     <message>
         <source>Import Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد القنوات</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;خروج</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء البرنامج؛ يسأل عن حفظ المستندات</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
     <message>
         <source>&amp;About Pelagor...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حول Pelagor...</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض معلومات البرنامج ورقم الإصدار وحقوق النشر</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>حول</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تراجع</translation>
     </message>
     <message>
         <source>Undo the last change</source>
-        <translation type="unfinished"></translation>
+        <translation>التراجع عن آخر تغيير</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>تراجع</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>إ&amp;عادة</translation>
     </message>
     <message>
         <source>Redo the change undone last</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة آخر تغيير تم التراجع عنه</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;بحث...</translation>
     </message>
     <message>
         <source>Find channels by name</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن القنوات بالاسم</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث</translation>
     </message>
     <message>
         <source>Move the selected channels one row up</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك القنوات المحددة صفًا واحدًا إلى الأعلى</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك لأعلى</translation>
     </message>
     <message>
         <source>Move the selected channels one row down</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك القنوات المحددة صفًا واحدًا إلى الأسفل</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك لأسفل</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;طباعة...</translation>
     </message>
     <message>
         <source>Print the channel list as shown</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة قائمة القنوات المعروضة</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة</translation>
     </message>
     <message>
         <source>Print Pre&amp;view...</source>
-        <translation type="unfinished"></translation>
+        <translation>م&amp;عاينة الطباعة...</translation>
     </message>
     <message>
         <source>Show the printed pages of the channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الصفحات المطبوعة لقائمة القنوات</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة الطباعة</translation>
     </message>
     <message>
         <source>Export P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير إلى P&amp;DF...</translation>
     </message>
     <message>
         <source>Write the channel list as printed to a PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>كتابة قائمة القنوات كما تُطبع في ملف PDF</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير إلى PDF</translation>
     </message>
     <message>
         <source>&amp;User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;دليل المستخدم</translation>
     </message>
     <message>
         <source>Open the user guide</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح دليل المستخدم</translation>
     </message>
     <message>
         <source>User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>دليل المستخدم</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح هذا المستند</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ملف</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تحرير</translation>
     </message>
     <message>
         <source>&amp;Link</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;اتصال</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>م&amp;ساعدة</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>قياسي</translation>
     </message>
     <message>
         <source>CAP</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPS</translation>
     </message>
     <message>
         <source>NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NUM</translation>
     </message>
     <message>
         <source>SCRL</source>
-        <translation type="unfinished"></translation>
+        <translation>SCRL</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;شريط الأدوات</translation>
     </message>
     <message>
         <source>Show or hide the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار شريط الأدوات أو إخفاؤه</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط ال&amp;حالة</translation>
     </message>
     <message>
         <source>Show or hide the status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار شريط الحالة أو إخفاؤه</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;عرض</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;لغة</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>لغة النظام</translation>
     </message>
     <message>
         <source>Show the program in the language of the system</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض البرنامج بلغة النظام</translation>
     </message>
     <message>
         <source>The translation for this language could not be loaded; the program stays in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر تحميل ترجمة هذه اللغة؛ يبقى البرنامج باللغة الإنجليزية.</translation>
     </message>
     <message>
         <source>For Help, press F1</source>
-        <translation type="unfinished"></translation>
+        <translation>للحصول على المساعدة، اضغط F1</translation>
+    </message>
+    <message>
+        <source>&amp;Move Up</source>
+        <translation>تحريك &amp;لأعلى</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>تحريك لأ&amp;سفل</translation>
     </message>
 </context>
 <context>
     <name>pelagor::CQtModalHost</name>
     <message>
         <source>Save changes to the channel list?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حفظ التغييرات في قائمة القنوات؟</translation>
     </message>
 </context>
 <context>
     <name>pelagor::CReferenceReportDialog</name>
     <message>
         <source>&amp;Copy List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نسخ القائمة</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
 </context>
 <context>
     <name>pelagor::CSimulatedReceiver</name>
     <message>
         <source>Can not start %1 !</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر تشغيل %1!</translation>
     </message>
     <message>
         <source>The line simulator did not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يبدأ محاكي الخط.</translation>
     </message>
     <message>
         <source>The receiver simulator did not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يبدأ محاكي جهاز الاستقبال.</translation>
     </message>
     <message>
         <source>Simulated receiver</source>
-        <translation type="unfinished"></translation>
+        <translation>جهاز استقبال محاكى</translation>
     </message>
 </context>
 <context>
     <name>pelagor::CTransferDialog</name>
     <message>
         <source>Data Transfer...</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل البيانات...</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الملف</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>إ&amp;يقاف</translation>
     </message>
 </context>
 <context>
     <name>pelagor::CVortanForm</name>
     <message>
         <source>Tuner</source>
-        <translation type="unfinished"></translation>
+        <translation>الموالف</translation>
     </message>
     <message>
         <source>Tuner1</source>
-        <translation type="unfinished"></translation>
+        <translation>الموالف 1</translation>
     </message>
     <message>
         <source>Tuner2</source>
-        <translation type="unfinished"></translation>
+        <translation>الموالف 2</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>القمر الصناعي</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>الفرز</translation>
     </message>
     <message>
         <source>Alphabet</source>
-        <translation type="unfinished"></translation>
+        <translation>أبجدي</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>الموقع</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>الخدمة</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>تلفزيون</translation>
     </message>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>راديو</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>التصفية</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>المفضلة</translation>
     </message>
     <message>
         <source>CAS</source>
-        <translation type="unfinished"></translation>
+        <translation>CAS</translation>
     </message>
     <message>
         <source>SAT</source>
-        <translation type="unfinished"></translation>
+        <translation>القمر</translation>
     </message>
     <message>
         <source>TP</source>
-        <translation type="unfinished"></translation>
+        <translation>TP</translation>
     </message>
     <message>
         <source>Find channel name</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن اسم قناة</translation>
     </message>
     <message>
         <source>&amp;Favorite...</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;مفضلة...</translation>
     </message>
     <message>
-        <source>Move &amp;Up	Ctrl+Up</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Move Up	Ctrl+Up</source>
+        <translation>تحري&amp;ك لأعلى	Ctrl+Up</translation>
     </message>
     <message>
-        <source>Move &amp;Down	Ctrl+Down</source>
-        <translation type="unfinished"></translation>
+        <source>Move Do&amp;wn	Ctrl+Down</source>
+        <translation>تحر&amp;يك لأسفل	Ctrl+Down</translation>
     </message>
 </context>
 <context>
     <name>pelagor::ChannelListPrint</name>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة %1 من %2</translation>
     </message>
     <message>
         <source>PDF document(*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>مستند PDF(*.pdf)</translation>
     </message>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت كتابة %1</translation>
     </message>
 </context>
 <context>
     <name>pelagor::DialogFields</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>pelagor::UiText</name>
     <message>
         <source>Can not open %1 !</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر فتح %1!</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>التردد</translation>
     </message>
     <message>
         <source>Symbol Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>معدل الرموز</translation>
     </message>
     <message>
         <source>Audio PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID الصوت</translation>
     </message>
     <message>
         <source>Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم القناة</translation>
     </message>
     <message>
         <source>PCR PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID ساعة البرنامج</translation>
     </message>
     <message>
         <source>Video PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID الفيديو</translation>
     </message>
     <message>
         <source>Channel No.</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم القناة</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل</translation>
     </message>
     <message>
         <source>Favorite Name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المفضلة</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>FTA</source>
-        <translation type="unfinished"></translation>
+        <translation>مجاني</translation>
     </message>
     <message>
         <source>CAS</source>
-        <translation type="unfinished"></translation>
+        <translation>CAS</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالي</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم</translation>
     </message>
     <message>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>التردد</translation>
     </message>
     <message>
         <source>SR</source>
-        <translation type="unfinished"></translation>
+        <translation>م.ر</translation>
     </message>
     <message>
         <source>Pol</source>
-        <translation type="unfinished"></translation>
+        <translation>استقطاب</translation>
     </message>
     <message>
         <source>Mod</source>
-        <translation type="unfinished"></translation>
+        <translation>تضمين</translation>
     </message>
     <message>
         <source>FEC</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC</translation>
     </message>
     <message>
         <source>Pilot</source>
-        <translation type="unfinished"></translation>
+        <translation>الإشارة الدليلية</translation>
     </message>
     <message>
         <source>Total %1 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>إجمالي القنوات: %1</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>القناة</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>المرسل المستجيب</translation>
     </message>
     <message>
         <source>Download image(*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة التنزيل(*.bin)</translation>
     </message>
     <message>
         <source>Channel template(*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>قالب القنوات(*.csv)</translation>
     </message>
     <message>
         <source>Main Only(*.rom)</source>
-        <translation type="unfinished"></translation>
+        <translation>البرنامج الرئيسي فقط(*.rom)</translation>
     </message>
     <message>
         <source>All files(*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الملفات(*.*)</translation>
     </message>
     <message>
         <source>Binary Data(*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>بيانات ثنائية(*.bin)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الملفات (*.*)</translation>
     </message>
     <message>
         <source>File Open Failed !</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل فتح الملف!</translation>
     </message>
     <message>
         <source>File Save Error !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في حفظ الملف!</translation>
     </message>
     <message>
         <source>Channel list(*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة القنوات(*.csv)</translation>
     </message>
     <message>
         <source>Broken TP information for channel %1 [%2]</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات TP تالفة للقناة %1 [%2]</translation>
     </message>
     <message>
         <source>Broken Provider information for channel %1 [%2]</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات المزود تالفة للقناة %1 [%2]</translation>
     </message>
     <message>
         <source>Ch</source>
-        <translation type="unfinished"></translation>
+        <translation>قناة</translation>
     </message>
     <message>
         <source>QAM Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع QAM</translation>
     </message>
     <message>
         <source>Reference list(*.bin;*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة مرجعية(*.bin;*.csv)</translation>
     </message>
     <message>
         <source>Every channel of that list is already in the workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>كل قنوات تلك القائمة موجودة بالفعل في مساحة العمل.</translation>
     </message>
     <message>
         <source>Do you want to delete Satellite and all TP &amp; channels of it ?
  - %1 (%2) -</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف القمر الصناعي مع كل المرسلات المستجيبة والقنوات التابعة له؟
+ - %1 (%2) -</translation>
     </message>
     <message>
         <source>Download Failed !</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الإرسال إلى جهاز الاستقبال!</translation>
     </message>
     <message>
         <source>Matched by service (satellite, transponder, SID): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>مطابقة حسب الخدمة (القمر الصناعي، المرسل المستجيب، SID): %1</translation>
     </message>
     <message>
         <source>Matched by SID and name (moved service): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>مطابقة حسب SID والاسم (خدمة منقولة): %1</translation>
     </message>
     <message>
         <source>Matched by name alone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>مطابقة حسب الاسم وحده: %1</translation>
     </message>
     <message>
         <source>Workspace channels deleted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>قنوات مساحة العمل المحذوفة: %1</translation>
     </message>
     <message>
         <source>Names kept because the channel cannot store the reference&apos;s name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>أسماء أُبقيت لأن القناة لا تستطيع حفظ اسم المرجع: %1</translation>
     </message>
     <message>
         <source>Reference channels not found (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>قنوات المرجع غير الموجودة (%1)</translation>
     </message>
     <message>
         <source>Workspace channels not in the reference (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>قنوات مساحة العمل غير الموجودة في المرجع (%1)</translation>
     </message>
     <message>
         <source>Channels imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>القنوات المستوردة: %1</translation>
     </message>
     <message>
         <source>Satellites added: %1 (new catalogue entries: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>الأقمار الصناعية المضافة: %1 (إدخالات جديدة في الدليل: %2)</translation>
     </message>
     <message>
         <source>Transponders added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المرسلات المستجيبة المضافة: %1</translation>
     </message>
     <message>
         <source>Not imported (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم استيرادها (%1)</translation>
     </message>
     <message>
         <source>The reference list is not a valid CSV file (a quoted field is not closed).</source>
-        <translation type="unfinished"></translation>
+        <translation>القائمة المرجعية ليست ملف CSV صالحًا (حقل بين علامتي اقتباس غير مغلق).</translation>
     </message>
     <message>
         <source>The reference list has no &quot;Chan Name&quot; column.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد في القائمة المرجعية عمود &quot;Chan Name&quot;.</translation>
     </message>
     <message>
         <source>Downloading to STB...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الإرسال إلى جهاز الاستقبال...</translation>
     </message>
     <message>
         <source>Uploading to PC...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الاستقبال على الحاسوب...</translation>
     </message>
     <message>
         <source>Please Wait a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى الانتظار قليلًا.</translation>
     </message>
     <message>
         <source>Transferring... : %1 / %2 bytes (%3%)</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ النقل... : %1 / %2 بايت (%3%)</translation>
     </message>
     <message>
         <source>Download Success !
 
 Do not power off the receiver until reboot automatically !</source>
-        <translation type="unfinished"></translation>
+        <translation>تم الإرسال إلى جهاز الاستقبال بنجاح!
+
+لا تطفئ جهاز الاستقبال حتى يعيد التشغيل تلقائيًا!</translation>
     </message>
     <message>
         <source>Download Cancelled !</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إلغاء الإرسال إلى جهاز الاستقبال!</translation>
     </message>
     <message>
         <source>Upload Cancelled !</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إلغاء الاستقبال!</translation>
     </message>
     <message>
         <source>Upload Error !</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الاستقبال!</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة</translation>
     </message>
     <message>
         <source>CHANNEL UPLOADING...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ استقبال القنوات...</translation>
     </message>
 </context>
 </TS>

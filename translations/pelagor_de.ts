@@ -707,20 +707,12 @@
         <translation>Suchen</translation>
     </message>
     <message>
-        <source>Move &amp;Up</source>
-        <translation>Nach &amp;oben</translation>
-    </message>
-    <message>
         <source>Move the selected channels one row up</source>
         <translation>Die ausgewählten Sender eine Zeile nach oben verschieben</translation>
     </message>
     <message>
         <source>Move Up</source>
         <translation>Nach oben</translation>
-    </message>
-    <message>
-        <source>Move &amp;Down</source>
-        <translation>Nach &amp;unten</translation>
     </message>
     <message>
         <source>Move the selected channels one row down</source>
@@ -853,6 +845,14 @@
     <message>
         <source>For Help, press F1</source>
         <translation>Drücken Sie F1, um Hilfe zu erhalten.</translation>
+    </message>
+    <message>
+        <source>&amp;Move Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Nach &amp;unten</translation>
     </message>
 </context>
 <context>
@@ -990,11 +990,11 @@
         <translation>&amp;Favoriten...</translation>
     </message>
     <message>
-        <source>Move &amp;Up	Ctrl+Up</source>
+        <source>&amp;Move Up	Ctrl+Up</source>
         <translation>Nach &amp;oben	Strg+Nach-oben</translation>
     </message>
     <message>
-        <source>Move &amp;Down	Ctrl+Down</source>
+        <source>Move Do&amp;wn	Ctrl+Down</source>
         <translation>Nach &amp;unten	Strg+Nach-unten</translation>
     </message>
 </context>

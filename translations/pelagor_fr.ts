@@ -707,20 +707,12 @@
         <translation>Rechercher</translation>
     </message>
     <message>
-        <source>Move &amp;Up</source>
-        <translation>Déplacer vers le &amp;haut</translation>
-    </message>
-    <message>
         <source>Move the selected channels one row up</source>
         <translation>Déplacer les chaînes sélectionnées d&apos;une ligne vers le haut</translation>
     </message>
     <message>
         <source>Move Up</source>
         <translation>Déplacer vers le haut</translation>
-    </message>
-    <message>
-        <source>Move &amp;Down</source>
-        <translation>Déplacer vers le &amp;bas</translation>
     </message>
     <message>
         <source>Move the selected channels one row down</source>
@@ -853,6 +845,14 @@
     <message>
         <source>For Help, press F1</source>
         <translation>Pour obtenir de l&apos;aide, appuyez sur F1</translation>
+    </message>
+    <message>
+        <source>&amp;Move Up</source>
+        <translation>Déplacer vers le &amp;haut</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Déplacer vers le &amp;bas</translation>
     </message>
 </context>
 <context>
@@ -990,11 +990,11 @@
         <translation>&amp;Favoris...</translation>
     </message>
     <message>
-        <source>Move &amp;Up	Ctrl+Up</source>
+        <source>&amp;Move Up	Ctrl+Up</source>
         <translation>Déplacer vers le &amp;haut	Ctrl+Haut</translation>
     </message>
     <message>
-        <source>Move &amp;Down	Ctrl+Down</source>
+        <source>Move Do&amp;wn	Ctrl+Down</source>
         <translation>Déplacer vers le &amp;bas	Ctrl+Bas</translation>
     </message>
 </context>

@@ -5,1289 +5,1292 @@
     <name>UiText</name>
     <message>
         <source>New Channel List</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo elenco canali</translation>
     </message>
     <message>
         <source>Recover the unsaved changes of %1 (%2)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperare le modifiche non salvate del %1 (%2)?</translation>
     </message>
     <message>
         <source>File Open Error !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di apertura del file!</translation>
     </message>
     <message>
         <source>Invalid File Format !</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato del file non valido!</translation>
     </message>
     <message>
         <source>Select COM Port...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona porta COM</translation>
     </message>
     <message>
         <source>Serial Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni seriali</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>STB not connected or Version not supported !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricevitore non collegato o versione non supportata!</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Receiver Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni ricevitore</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello</translation>
     </message>
     <message>
         <source>Boot Ver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione boot</translation>
     </message>
     <message>
         <source>Main Ver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione principale</translation>
     </message>
     <message>
         <source>Add Cable TP</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi TP via cavo</translation>
     </message>
     <message>
         <source>Edit Cable TP</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica TP via cavo</translation>
     </message>
     <message>
         <source>QAM Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità QAM</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Add Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi canale</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellite</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder</translation>
     </message>
     <message>
         <source>Add Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi satellite</translation>
     </message>
     <message>
         <source>Satellite Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome satellite</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione</translation>
     </message>
     <message>
         <source>East</source>
-        <translation type="unfinished"></translation>
+        <translation>Est</translation>
     </message>
     <message>
         <source>West</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovest</translation>
     </message>
     <message>
         <source>Invalid Location! (0 ~ 180)</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione non valida! (da 0 a 180)</translation>
     </message>
     <message>
         <source>Add Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi transponder</translation>
     </message>
     <message>
         <source>Edit Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica transponder</translation>
     </message>
     <message>
         <source>Polarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Polarizzazione</translation>
     </message>
     <message>
         <source>Modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulazione</translation>
     </message>
     <message>
         <source>Pilot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilota</translation>
     </message>
     <message>
         <source>Edit Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica canale</translation>
     </message>
     <message>
         <source>New Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo canale</translation>
     </message>
     <message>
         <source>Set Favorite Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della lista preferiti</translation>
     </message>
     <message>
         <source>Enter Favorite List Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire il nome della lista preferiti</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.</translation>
     </message>
     <message>
         <source>Chan No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N. canale</translation>
     </message>
     <message>
         <source>Chan Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome canale</translation>
     </message>
     <message>
         <source>Freq.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq.</translation>
     </message>
     <message>
         <source>Pol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pol.</translation>
     </message>
     <message>
         <source>CAS</source>
-        <translation type="unfinished"></translation>
+        <translation>CAS</translation>
     </message>
     <message>
         <source>V_PID</source>
-        <translation type="unfinished"></translation>
+        <translation>V_PID</translation>
     </message>
     <message>
         <source>A_PID</source>
-        <translation type="unfinished"></translation>
+        <translation>A_PID</translation>
     </message>
     <message>
         <source>P_PID</source>
-        <translation type="unfinished"></translation>
+        <translation>P_PID</translation>
     </message>
     <message>
         <source>SID</source>
-        <translation type="unfinished"></translation>
+        <translation>SID</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferiti</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco</translation>
     </message>
     <message>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Fornitore</translation>
     </message>
     <message>
         <source>The name contains characters this channel cannot store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome contiene caratteri che questo canale non può memorizzare.</translation>
     </message>
     <message>
         <source>Set Provider ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta ID fornitore</translation>
     </message>
     <message>
         <source>Select or Enter Provider Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere o inserire il nome del fornitore</translation>
     </message>
     <message>
         <source>Provider Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome fornitore</translation>
     </message>
     <message>
         <source>No more provider can be added !</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è possibile aggiungere altri fornitori!</translation>
     </message>
     <message>
         <source>&amp;Add Channel...	Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aggiungi canale...	Ins</translation>
     </message>
     <message>
         <source>&amp;Edit Channel...	Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica canale...	Invio</translation>
     </message>
     <message>
         <source>&amp;Delete Channel	Del</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elimina canale	Canc</translation>
     </message>
     <message>
         <source>&amp;Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Blocca</translation>
     </message>
     <message>
         <source>&amp;Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sbl&amp;occa</translation>
     </message>
     <message>
         <source>&amp;Reassign Channel No.</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rinumera canali</translation>
     </message>
     <message>
         <source>&amp;Cut Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taglia canale</translation>
     </message>
     <message>
         <source>&amp;Paste Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>In&amp;colla canale</translation>
     </message>
     <message>
         <source>Sort by Chan N&amp;o</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina per &amp;numero</translation>
     </message>
     <message>
         <source>Sort by &amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Or&amp;dina per nome</translation>
     </message>
     <message>
         <source>Sort by &amp;Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina per sate&amp;llite</translation>
     </message>
     <message>
         <source>Sort by Pro&amp;vider</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina per &amp;fornitore</translation>
     </message>
     <message>
         <source>Se&amp;t Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Impo&amp;sta fornitore</translation>
     </message>
     <message>
         <source>&amp;Add TP...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aggiungi TP...</translation>
     </message>
     <message>
         <source>&amp;Edit TP...	Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica TP...	Invio</translation>
     </message>
     <message>
         <source>&amp;Delete TP</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elimina TP</translation>
     </message>
     <message>
         <source>&amp;Sort by Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordina per frequenza</translation>
     </message>
     <message>
         <source>No more SAT can be added !</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è possibile aggiungere altri satelliti!</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un numero intero compreso tra %1 e %2.</translation>
     </message>
     <message>
         <source>Please enter no more than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire al massimo %1 caratteri.</translation>
     </message>
     <message>
         <source>Please enter a positive integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un numero intero positivo.</translation>
     </message>
     <message>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un numero intero.</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <source>Select Model ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona modello</translation>
     </message>
     <message>
         <source>Model Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome modello</translation>
     </message>
     <message>
         <source>Next &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti &gt;&gt;</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Apply Order from Reference List</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica ordine da elenco di riferimento</translation>
     </message>
     <message>
         <source>Import Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa canali</translation>
     </message>
     <message>
         <source>no room for another satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuno spazio per un altro satellite</translation>
     </message>
     <message>
         <source>no room in the satellite catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuno spazio nel catalogo satelliti</translation>
     </message>
     <message>
         <source>no room for another transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuno spazio per un altro transponder</translation>
     </message>
     <message>
         <source>the transponder holds 255 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>il transponder contiene già 255 canali</translation>
     </message>
     <message>
         <source>no room for another channel</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuno spazio per un altro canale</translation>
     </message>
     <message>
         <source>its transponder or satellite is broken in the other list</source>
-        <translation type="unfinished"></translation>
+        <translation>il suo transponder o satellite è danneggiato nell&apos;altro elenco</translation>
     </message>
     <message>
         <source>New Channel List *</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo elenco canali *</translation>
     </message>
     <message>
         <source>No File</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file</translation>
     </message>
 </context>
 <context>
     <name>pelagor::CAboutDialog</name>
     <message>
         <source>About Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Corvane</translation>
     </message>
     <message>
         <source>Corvane Version 5.00</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane versione 5.00</translation>
     </message>
     <message>
         <source>Supported Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelli supportati</translation>
     </message>
 </context>
 <context>
     <name>pelagor::CApplyOrderDialog</name>
     <message>
         <source>Reference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Riferimento: %1</translation>
     </message>
     <message>
         <source>Take from the reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Prendi dal riferimento</translation>
     </message>
     <message>
         <source>&amp;Order (matched channels first, in reference order)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordine (prima i canali abbinati, nell&apos;ordine del riferimento)</translation>
     </message>
     <message>
         <source>Channel &amp;numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Numeri dei canali</translation>
     </message>
     <message>
         <source>&amp;Favourite lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste dei &amp;preferiti</translation>
     </message>
     <message>
         <source>&amp;Lock flags</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Blocchi</translation>
     </message>
     <message>
         <source>N&amp;ames (channels matched by service)</source>
-        <translation type="unfinished"></translation>
+        <translation>No&amp;mi (canali abbinati per servizio)</translation>
     </message>
     <message>
         <source>Workspace channels not in the reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali dell&apos;area di lavoro assenti nel riferimento</translation>
     </message>
     <message>
         <source>&amp;Keep them after the matched channels</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conservali dopo i canali abbinati</translation>
     </message>
     <message>
         <source>&amp;Delete them</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminali</translation>
     </message>
 </context>
 <context>
     <name>pelagor::CHelpWindow</name>
     <message>
         <source>Pelagor User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida utente di Pelagor</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indietro</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommario</translation>
     </message>
 </context>
 <context>
     <name>pelagor::CImportChannelsDialog</name>
     <message>
         <source>Channels of the other list that the workspace does not have:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali dell&apos;altro elenco assenti nell&apos;area di lavoro:</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>TV</translation>
     </message>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellite</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Check &amp;All Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona &amp;tutti i visibili</translation>
     </message>
     <message>
         <source>&amp;Uncheck All Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deseleziona tutti i visibili</translation>
     </message>
     <message>
         <source>%1 of %2 checked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2 selezionati</translation>
     </message>
 </context>
 <context>
     <name>pelagor::CMainFrame</name>
     <message>
         <source>&amp;Connect...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Connetti...</translation>
     </message>
     <message>
         <source>Setup Serial Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura il collegamento seriale</translation>
     </message>
     <message>
         <source>Connect...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti...</translation>
     </message>
     <message>
         <source>&amp;Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Disconnetti</translation>
     </message>
     <message>
         <source>Close Serial Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi il collegamento seriale</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnetti</translation>
     </message>
     <message>
         <source>Receiver &amp;Information...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni ricevitore...</translation>
     </message>
     <message>
         <source>Receiver Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni ricevitore</translation>
     </message>
     <message>
         <source>Download &amp;File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia &amp;file al ricevitore...</translation>
     </message>
     <message>
         <source>Download s/w or data from file to STB</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia software o dati da un file al ricevitore</translation>
     </message>
     <message>
         <source>Download file</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia file</translation>
     </message>
     <message>
         <source>&amp;Upload File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ricevi file dal ricevitore</translation>
     </message>
     <message>
         <source>Upload data from STB to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricevi dati dal ricevitore in un file</translation>
     </message>
     <message>
         <source>Upload file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricevi file</translation>
     </message>
     <message>
         <source>Download &amp;Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia &amp;area di lavoro al ricevitore</translation>
     </message>
     <message>
         <source>Download channel data of current workspace to STB</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia i dati dei canali dell&apos;area di lavoro al ricevitore</translation>
     </message>
     <message>
         <source>Download Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia area di lavoro</translation>
     </message>
     <message>
         <source>Upload to Wor&amp;kspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricevi nell&apos;area di la&amp;voro</translation>
     </message>
     <message>
         <source>Upload STB channel data to current workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricevi i dati dei canali del ricevitore nell&apos;area di lavoro</translation>
     </message>
     <message>
         <source>Upload to Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricevi nell&apos;area di lavoro</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuovo</translation>
     </message>
     <message>
         <source>Create a new document</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un nuovo documento</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri...</translation>
     </message>
     <message>
         <source>Open an existing document</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre un documento esistente</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva</translation>
     </message>
     <message>
         <source>Save the active document</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il documento attivo</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con no&amp;me...</translation>
     </message>
     <message>
         <source>Save the active document with a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il documento attivo con un nuovo nome</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <source>&amp;Export Channel List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta e&amp;lenco canali...</translation>
     </message>
     <message>
         <source>Write the channel list as shown to a CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive l&apos;elenco canali visualizzato in un file CSV</translation>
     </message>
     <message>
         <source>Export Channel List</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta elenco canali</translation>
     </message>
     <message>
         <source>Apply &amp;Order from Reference List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica &amp;ordine da elenco di riferimento...</translation>
     </message>
     <message>
         <source>Take the order, numbers, favourites, locks and names of another channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>Prende ordine, numeri, preferiti, blocchi e nomi da un altro elenco canali</translation>
     </message>
     <message>
         <source>Apply Order from Reference List</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica ordine da elenco di riferimento</translation>
     </message>
     <message>
         <source>&amp;Import Channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importa canali...</translation>
     </message>
     <message>
         <source>Add channels of another channel list to this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunge a questo elenco canali di un altro elenco</translation>
     </message>
     <message>
         <source>Import Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa canali</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiude l&apos;applicazione; chiede di salvare i documenti</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>&amp;About Pelagor...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni &amp;su Pelagor...</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra informazioni sul programma, numero di versione e copyright</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>Undo the last change</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla l&apos;ultima modifica</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripristina</translation>
     </message>
     <message>
         <source>Redo the change undone last</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina l&apos;ultima modifica annullata</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trova...</translation>
     </message>
     <message>
         <source>Find channels by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova canali per nome</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova</translation>
     </message>
     <message>
         <source>Move the selected channels one row up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta i canali selezionati di una riga in su</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta su</translation>
     </message>
     <message>
         <source>Move the selected channels one row down</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta i canali selezionati di una riga in giù</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta giù</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tampa...</translation>
     </message>
     <message>
         <source>Print the channel list as shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa l&apos;elenco canali visualizzato</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <source>Print Pre&amp;view...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ante&amp;prima di stampa...</translation>
     </message>
     <message>
         <source>Show the printed pages of the channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra le pagine stampate dell&apos;elenco canali</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima di stampa</translation>
     </message>
     <message>
         <source>Export P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta in P&amp;DF...</translation>
     </message>
     <message>
         <source>Write the channel list as printed to a PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive l&apos;elenco canali come stampato in un file PDF</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta in PDF</translation>
     </message>
     <message>
         <source>&amp;User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guida utente</translation>
     </message>
     <message>
         <source>Open the user guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre la guida utente</translation>
     </message>
     <message>
         <source>User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida utente</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre questo documento</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>&amp;Link</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Collegamento</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>CAP</source>
-        <translation type="unfinished"></translation>
+        <translation>MAIUSC</translation>
     </message>
     <message>
         <source>NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NUM</translation>
     </message>
     <message>
         <source>SCRL</source>
-        <translation type="unfinished"></translation>
+        <translation>SCORR</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra degli &amp;strumenti</translation>
     </message>
     <message>
         <source>Show or hide the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nasconde la barra degli strumenti</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra di s&amp;tato</translation>
     </message>
     <message>
         <source>Show or hide the status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nasconde la barra di stato</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizza</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lingua</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua del sistema</translation>
     </message>
     <message>
         <source>Show the program in the language of the system</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il programma nella lingua del sistema</translation>
     </message>
     <message>
         <source>The translation for this language could not be loaded; the program stays in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile caricare la traduzione per questa lingua; il programma resta in inglese.</translation>
     </message>
     <message>
         <source>For Help, press F1</source>
-        <translation type="unfinished"></translation>
+        <translation>Per la guida, premere F1</translation>
+    </message>
+    <message>
+        <source>&amp;Move Up</source>
+        <translation>Sposta &amp;su</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Sposta &amp;giù</translation>
     </message>
 </context>
 <context>
     <name>pelagor::CQtModalHost</name>
     <message>
         <source>Save changes to the channel list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare le modifiche all&apos;elenco canali?</translation>
     </message>
 </context>
 <context>
     <name>pelagor::CReferenceReportDialog</name>
     <message>
         <source>&amp;Copy List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia elenco</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>pelagor::CSimulatedReceiver</name>
     <message>
         <source>Can not start %1 !</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare %1!</translation>
     </message>
     <message>
         <source>The line simulator did not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il simulatore di linea non si è avviato.</translation>
     </message>
     <message>
         <source>The receiver simulator did not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il simulatore del ricevitore non si è avviato.</translation>
     </message>
     <message>
         <source>Simulated receiver</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricevitore simulato</translation>
     </message>
 </context>
 <context>
     <name>pelagor::CTransferDialog</name>
     <message>
         <source>Data Transfer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento dati...</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Interrompi</translation>
     </message>
 </context>
 <context>
     <name>pelagor::CVortanForm</name>
     <message>
         <source>Tuner</source>
-        <translation type="unfinished"></translation>
+        <translation>Sintonizzatore</translation>
     </message>
     <message>
         <source>Tuner1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sintonizzatore1</translation>
     </message>
     <message>
         <source>Tuner2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sintonizzatore2</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellite</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinamento</translation>
     </message>
     <message>
         <source>Alphabet</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfabetico</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Servizio</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>TV</translation>
     </message>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferiti</translation>
     </message>
     <message>
         <source>CAS</source>
-        <translation type="unfinished"></translation>
+        <translation>CAS</translation>
     </message>
     <message>
         <source>SAT</source>
-        <translation type="unfinished"></translation>
+        <translation>SAT</translation>
     </message>
     <message>
         <source>TP</source>
-        <translation type="unfinished"></translation>
+        <translation>TP</translation>
     </message>
     <message>
         <source>Find channel name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca nome canale</translation>
     </message>
     <message>
         <source>&amp;Favorite...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preferiti...</translation>
     </message>
     <message>
-        <source>Move &amp;Up	Ctrl+Up</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Move Up	Ctrl+Up</source>
+        <translation>Sposta s&amp;u	Ctrl+Su</translation>
     </message>
     <message>
-        <source>Move &amp;Down	Ctrl+Down</source>
-        <translation type="unfinished"></translation>
+        <source>Move Do&amp;wn	Ctrl+Down</source>
+        <translation>Sposta &amp;giù	Ctrl+Giù</translation>
     </message>
 </context>
 <context>
     <name>pelagor::ChannelListPrint</name>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1 di %2</translation>
     </message>
     <message>
         <source>PDF document(*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF(*.pdf)</translation>
     </message>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1</translation>
     </message>
 </context>
 <context>
     <name>pelagor::DialogFields</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>pelagor::UiText</name>
     <message>
         <source>Can not open %1 !</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire %1!</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza</translation>
     </message>
     <message>
         <source>Symbol Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol rate</translation>
     </message>
     <message>
         <source>Audio PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID audio</translation>
     </message>
     <message>
         <source>Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome canale</translation>
     </message>
     <message>
         <source>PCR PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID PCR</translation>
     </message>
     <message>
         <source>Video PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID video</translation>
     </message>
     <message>
         <source>Channel No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N. canale</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>Favorite Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome preferiti</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>FTA</source>
-        <translation type="unfinished"></translation>
+        <translation>In chiaro</translation>
     </message>
     <message>
         <source>CAS</source>
-        <translation type="unfinished"></translation>
+        <translation>CAS</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Attuale</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>N.</translation>
     </message>
     <message>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq</translation>
     </message>
     <message>
         <source>SR</source>
-        <translation type="unfinished"></translation>
+        <translation>SR</translation>
     </message>
     <message>
         <source>Pol</source>
-        <translation type="unfinished"></translation>
+        <translation>Pol</translation>
     </message>
     <message>
         <source>Mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod</translation>
     </message>
     <message>
         <source>FEC</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC</translation>
     </message>
     <message>
         <source>Pilot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilota</translation>
     </message>
     <message>
         <source>Total %1 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale %1 canali</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder</translation>
     </message>
     <message>
         <source>Download image(*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine di download(*.bin)</translation>
     </message>
     <message>
         <source>Channel template(*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello canali(*.csv)</translation>
     </message>
     <message>
         <source>Main Only(*.rom)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo software principale(*.rom)</translation>
     </message>
     <message>
         <source>All files(*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file(*.*)</translation>
     </message>
     <message>
         <source>Binary Data(*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati binari(*.bin)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*.*)</translation>
     </message>
     <message>
         <source>File Open Failed !</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura del file non riuscita!</translation>
     </message>
     <message>
         <source>File Save Error !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di salvataggio del file!</translation>
     </message>
     <message>
         <source>Channel list(*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco canali(*.csv)</translation>
     </message>
     <message>
         <source>Broken TP information for channel %1 [%2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni TP danneggiate per il canale %1 [%2]</translation>
     </message>
     <message>
         <source>Broken Provider information for channel %1 [%2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni fornitore danneggiate per il canale %1 [%2]</translation>
     </message>
     <message>
         <source>Ch</source>
-        <translation type="unfinished"></translation>
+        <translation>Can</translation>
     </message>
     <message>
         <source>QAM Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità QAM</translation>
     </message>
     <message>
         <source>Reference list(*.bin;*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco di riferimento(*.bin;*.csv)</translation>
     </message>
     <message>
         <source>Every channel of that list is already in the workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i canali di quell&apos;elenco sono già nell&apos;area di lavoro.</translation>
     </message>
     <message>
         <source>Do you want to delete Satellite and all TP &amp; channels of it ?
  - %1 (%2) -</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il satellite con tutti i suoi TP e canali?
+ - %1 (%2) -</translation>
     </message>
     <message>
         <source>Download Failed !</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio al ricevitore non riuscito!</translation>
     </message>
     <message>
         <source>Matched by service (satellite, transponder, SID): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbinati per servizio (satellite, transponder, SID): %1</translation>
     </message>
     <message>
         <source>Matched by SID and name (moved service): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbinati per SID e nome (servizio spostato): %1</translation>
     </message>
     <message>
         <source>Matched by name alone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbinati solo per nome: %1</translation>
     </message>
     <message>
         <source>Workspace channels deleted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali dell&apos;area di lavoro eliminati: %1</translation>
     </message>
     <message>
         <source>Names kept because the channel cannot store the reference&apos;s name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomi mantenuti perché il canale non può memorizzare il nome del riferimento: %1</translation>
     </message>
     <message>
         <source>Reference channels not found (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali del riferimento non trovati (%1)</translation>
     </message>
     <message>
         <source>Workspace channels not in the reference (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali dell&apos;area di lavoro assenti nel riferimento (%1)</translation>
     </message>
     <message>
         <source>Channels imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali importati: %1</translation>
     </message>
     <message>
         <source>Satellites added: %1 (new catalogue entries: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelliti aggiunti: %1 (nuove voci di catalogo: %2)</translation>
     </message>
     <message>
         <source>Transponders added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder aggiunti: %1</translation>
     </message>
     <message>
         <source>Not imported (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Non importati (%1)</translation>
     </message>
     <message>
         <source>The reference list is not a valid CSV file (a quoted field is not closed).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;elenco di riferimento non è un file CSV valido (un campo tra virgolette non è chiuso).</translation>
     </message>
     <message>
         <source>The reference list has no &quot;Chan Name&quot; column.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;elenco di riferimento non ha la colonna &quot;Chan Name&quot;.</translation>
     </message>
     <message>
         <source>Downloading to STB...</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio al ricevitore...</translation>
     </message>
     <message>
         <source>Uploading to PC...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricezione sul PC...</translation>
     </message>
     <message>
         <source>Please Wait a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendere prego.</translation>
     </message>
     <message>
         <source>Transferring... : %1 / %2 bytes (%3%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento... : %1 / %2 byte (%3%)</translation>
     </message>
     <message>
         <source>Download Success !
 
 Do not power off the receiver until reboot automatically !</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio al ricevitore riuscito!
+
+Non spegnere il ricevitore finché non si riavvia da solo!</translation>
     </message>
     <message>
         <source>Download Cancelled !</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio al ricevitore annullato!</translation>
     </message>
     <message>
         <source>Upload Cancelled !</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricezione annullata!</translation>
     </message>
     <message>
         <source>Upload Error !</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di ricezione!</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>CHANNEL UPLOADING...</source>
-        <translation type="unfinished"></translation>
+        <translation>RICEZIONE CANALI IN CORSO...</translation>
     </message>
 </context>
 </TS>

@@ -5,1289 +5,1292 @@
     <name>UiText</name>
     <message>
         <source>New Channel List</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый список каналов</translation>
     </message>
     <message>
         <source>Recover the unsaved changes of %1 (%2)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить несохранённые изменения от %1 (%2)?</translation>
     </message>
     <message>
         <source>File Open Error !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка открытия файла!</translation>
     </message>
     <message>
         <source>Invalid File Format !</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный формат файла!</translation>
     </message>
     <message>
         <source>Select COM Port...</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор COM-порта</translation>
     </message>
     <message>
         <source>Serial Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры порта</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт</translation>
     </message>
     <message>
         <source>STB not connected or Version not supported !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Приёмник не подключён или версия ПО не поддерживается!</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Receiver Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация о приёмнике</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <source>Boot Ver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия загрузчика</translation>
     </message>
     <message>
         <source>Main Ver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия ПО</translation>
     </message>
     <message>
         <source>Add Cable TP</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить кабельный TP</translation>
     </message>
     <message>
         <source>Edit Cable TP</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить кабельный TP</translation>
     </message>
     <message>
         <source>QAM Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим QAM</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>Add Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить канал</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Спутник</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Транспондер</translation>
     </message>
     <message>
         <source>Add Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить спутник</translation>
     </message>
     <message>
         <source>Satellite Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название спутника</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Позиция</translation>
     </message>
     <message>
         <source>East</source>
-        <translation type="unfinished"></translation>
+        <translation>Восток</translation>
     </message>
     <message>
         <source>West</source>
-        <translation type="unfinished"></translation>
+        <translation>Запад</translation>
     </message>
     <message>
         <source>Invalid Location! (0 ~ 180)</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверная позиция! (от 0 до 180)</translation>
     </message>
     <message>
         <source>Add Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить транспондер</translation>
     </message>
     <message>
         <source>Edit Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить транспондер</translation>
     </message>
     <message>
         <source>Polarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Поляризация</translation>
     </message>
     <message>
         <source>Modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Модуляция</translation>
     </message>
     <message>
         <source>Pilot</source>
-        <translation type="unfinished"></translation>
+        <translation>Пилот</translation>
     </message>
     <message>
         <source>Edit Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить канал</translation>
     </message>
     <message>
         <source>New Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый канал</translation>
     </message>
     <message>
         <source>Set Favorite Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название списка избранного</translation>
     </message>
     <message>
         <source>Enter Favorite List Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите название списка избранного</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>№</translation>
     </message>
     <message>
         <source>Chan No.</source>
-        <translation type="unfinished"></translation>
+        <translation>№ канала</translation>
     </message>
     <message>
         <source>Chan Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название канала</translation>
     </message>
     <message>
         <source>Freq.</source>
-        <translation type="unfinished"></translation>
+        <translation>Част.</translation>
     </message>
     <message>
         <source>Pol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пол.</translation>
     </message>
     <message>
         <source>CAS</source>
-        <translation type="unfinished"></translation>
+        <translation>CAS</translation>
     </message>
     <message>
         <source>V_PID</source>
-        <translation type="unfinished"></translation>
+        <translation>V_PID</translation>
     </message>
     <message>
         <source>A_PID</source>
-        <translation type="unfinished"></translation>
+        <translation>A_PID</translation>
     </message>
     <message>
         <source>P_PID</source>
-        <translation type="unfinished"></translation>
+        <translation>P_PID</translation>
     </message>
     <message>
         <source>SID</source>
-        <translation type="unfinished"></translation>
+        <translation>SID</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Избранное</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Блок.</translation>
     </message>
     <message>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Провайдер</translation>
     </message>
     <message>
         <source>The name contains characters this channel cannot store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Название содержит символы, которые этот канал не может сохранить.</translation>
     </message>
     <message>
         <source>Set Provider ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначить ID провайдера</translation>
     </message>
     <message>
         <source>Select or Enter Provider Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите или введите название провайдера</translation>
     </message>
     <message>
         <source>Provider Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название провайдера</translation>
     </message>
     <message>
         <source>No more provider can be added !</source>
-        <translation type="unfinished"></translation>
+        <translation>Больше нельзя добавить провайдеров!</translation>
     </message>
     <message>
         <source>&amp;Add Channel...	Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Добавить канал...	Insert</translation>
     </message>
     <message>
         <source>&amp;Edit Channel...	Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Изменить канал...	Enter</translation>
     </message>
     <message>
         <source>&amp;Delete Channel	Del</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить канал	Del</translation>
     </message>
     <message>
         <source>&amp;Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Заблокировать</translation>
     </message>
     <message>
         <source>&amp;Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Разблокировать</translation>
     </message>
     <message>
         <source>&amp;Reassign Channel No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пере&amp;нумеровать каналы</translation>
     </message>
     <message>
         <source>&amp;Cut Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вырезать канал</translation>
     </message>
     <message>
         <source>&amp;Paste Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Вст&amp;авить канал</translation>
     </message>
     <message>
         <source>Sort by Chan N&amp;o</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировать по но&amp;меру</translation>
     </message>
     <message>
         <source>Sort by &amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировать по им&amp;ени</translation>
     </message>
     <message>
         <source>Sort by &amp;Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировать по &amp;спутнику</translation>
     </message>
     <message>
         <source>Sort by Pro&amp;vider</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировать по &amp;провайдеру</translation>
     </message>
     <message>
         <source>Se&amp;t Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Назна&amp;чить провайдера</translation>
     </message>
     <message>
         <source>&amp;Add TP...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Добавить TP...</translation>
     </message>
     <message>
         <source>&amp;Edit TP...	Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Изменить TP...	Enter</translation>
     </message>
     <message>
         <source>&amp;Delete TP</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить TP</translation>
     </message>
     <message>
         <source>&amp;Sort by Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сортировать по частоте</translation>
     </message>
     <message>
         <source>No more SAT can be added !</source>
-        <translation type="unfinished"></translation>
+        <translation>Больше нельзя добавить спутников!</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите целое число от %1 до %2.</translation>
     </message>
     <message>
         <source>Please enter no more than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите не более %1 символов.</translation>
     </message>
     <message>
         <source>Please enter a positive integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите положительное целое число.</translation>
     </message>
     <message>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите целое число.</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестно</translation>
     </message>
     <message>
         <source>Select Model ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор модели</translation>
     </message>
     <message>
         <source>Model Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название модели</translation>
     </message>
     <message>
         <source>Next &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее &gt;&gt;</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Apply Order from Reference List</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить порядок из эталонного списка</translation>
     </message>
     <message>
         <source>Import Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт каналов</translation>
     </message>
     <message>
         <source>no room for another satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>нет места для ещё одного спутника</translation>
     </message>
     <message>
         <source>no room in the satellite catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>нет места в каталоге спутников</translation>
     </message>
     <message>
         <source>no room for another transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>нет места для ещё одного транспондера</translation>
     </message>
     <message>
         <source>the transponder holds 255 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>на транспондере уже 255 каналов</translation>
     </message>
     <message>
         <source>no room for another channel</source>
-        <translation type="unfinished"></translation>
+        <translation>нет места для ещё одного канала</translation>
     </message>
     <message>
         <source>its transponder or satellite is broken in the other list</source>
-        <translation type="unfinished"></translation>
+        <translation>его транспондер или спутник повреждён в другом списке</translation>
     </message>
     <message>
         <source>New Channel List *</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый список каналов *</translation>
     </message>
     <message>
         <source>No File</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет файла</translation>
     </message>
 </context>
 <context>
     <name>pelagor::CAboutDialog</name>
     <message>
         <source>About Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе Corvane</translation>
     </message>
     <message>
         <source>Corvane Version 5.00</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane версия 5.00</translation>
     </message>
     <message>
         <source>Supported Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддерживаемые модели</translation>
     </message>
 </context>
 <context>
     <name>pelagor::CApplyOrderDialog</name>
     <message>
         <source>Reference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Эталон: %1</translation>
     </message>
     <message>
         <source>Take from the reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Взять из эталона</translation>
     </message>
     <message>
         <source>&amp;Order (matched channels first, in reference order)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Порядок (сначала совпавшие каналы, в порядке эталона)</translation>
     </message>
     <message>
         <source>Channel &amp;numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Номера каналов</translation>
     </message>
     <message>
         <source>&amp;Favourite lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Списки &amp;избранного</translation>
     </message>
     <message>
         <source>&amp;Lock flags</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Блокировки</translation>
     </message>
     <message>
         <source>N&amp;ames (channels matched by service)</source>
-        <translation type="unfinished"></translation>
+        <translation>Н&amp;азвания (каналы, совпавшие по сервису)</translation>
     </message>
     <message>
         <source>Workspace channels not in the reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Каналы рабочей области, которых нет в эталоне</translation>
     </message>
     <message>
         <source>&amp;Keep them after the matched channels</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Оставить их после совпавших каналов</translation>
     </message>
     <message>
         <source>&amp;Delete them</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить их</translation>
     </message>
 </context>
 <context>
     <name>pelagor::CHelpWindow</name>
     <message>
         <source>Pelagor User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Руководство пользователя Pelagor</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Назад</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Содержание</translation>
     </message>
 </context>
 <context>
     <name>pelagor::CImportChannelsDialog</name>
     <message>
         <source>Channels of the other list that the workspace does not have:</source>
-        <translation type="unfinished"></translation>
+        <translation>Каналы другого списка, которых нет в рабочей области:</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>ТВ</translation>
     </message>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Радио</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Спутник</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Check &amp;All Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отметить все показанные</translation>
     </message>
     <message>
         <source>&amp;Uncheck All Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Снять отметку с показанных</translation>
     </message>
     <message>
         <source>%1 of %2 checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмечено %1 из %2</translation>
     </message>
 </context>
 <context>
     <name>pelagor::CMainFrame</name>
     <message>
         <source>&amp;Connect...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Подключить...</translation>
     </message>
     <message>
         <source>Setup Serial Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроить последовательное соединение</translation>
     </message>
     <message>
         <source>Connect...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключить...</translation>
     </message>
     <message>
         <source>&amp;Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отключить</translation>
     </message>
     <message>
         <source>Close Serial Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть последовательное соединение</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить</translation>
     </message>
     <message>
         <source>Receiver &amp;Information...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Информация о приёмнике...</translation>
     </message>
     <message>
         <source>Receiver Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация о приёмнике</translation>
     </message>
     <message>
         <source>Download &amp;File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Передать &amp;файл на приёмник...</translation>
     </message>
     <message>
         <source>Download s/w or data from file to STB</source>
-        <translation type="unfinished"></translation>
+        <translation>Передать ПО или данные из файла на приёмник</translation>
     </message>
     <message>
         <source>Download file</source>
-        <translation type="unfinished"></translation>
+        <translation>Передать файл</translation>
     </message>
     <message>
         <source>&amp;Upload File</source>
-        <translation type="unfinished"></translation>
+        <translation>Принять ф&amp;айл с приёмника</translation>
     </message>
     <message>
         <source>Upload data from STB to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Принять данные с приёмника в файл</translation>
     </message>
     <message>
         <source>Upload file</source>
-        <translation type="unfinished"></translation>
+        <translation>Принять файл</translation>
     </message>
     <message>
         <source>Download &amp;Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Передать &amp;рабочую область на приёмник</translation>
     </message>
     <message>
         <source>Download channel data of current workspace to STB</source>
-        <translation type="unfinished"></translation>
+        <translation>Передать данные каналов текущей рабочей области на приёмник</translation>
     </message>
     <message>
         <source>Download Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Передать рабочую область</translation>
     </message>
     <message>
         <source>Upload to Wor&amp;kspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Принять в рабочую о&amp;бласть</translation>
     </message>
     <message>
         <source>Upload STB channel data to current workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Принять данные каналов с приёмника в текущую рабочую область</translation>
     </message>
     <message>
         <source>Upload to Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Принять в рабочую область</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Создать</translation>
     </message>
     <message>
         <source>Create a new document</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать новый документ</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть...</translation>
     </message>
     <message>
         <source>Open an existing document</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть существующий документ</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Со&amp;хранить</translation>
     </message>
     <message>
         <source>Save the active document</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить активный документ</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить &amp;как...</translation>
     </message>
     <message>
         <source>Save the active document with a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить активный документ под новым именем</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как</translation>
     </message>
     <message>
         <source>&amp;Export Channel List...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Экспорт списка каналов...</translation>
     </message>
     <message>
         <source>Write the channel list as shown to a CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать показанный список каналов в файл CSV</translation>
     </message>
     <message>
         <source>Export Channel List</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт списка каналов</translation>
     </message>
     <message>
         <source>Apply &amp;Order from Reference List...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Применить порядок из эталонного списка...</translation>
     </message>
     <message>
         <source>Take the order, numbers, favourites, locks and names of another channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>Взять порядок, номера, избранное, блокировки и названия из другого списка каналов</translation>
     </message>
     <message>
         <source>Apply Order from Reference List</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить порядок из эталонного списка</translation>
     </message>
     <message>
         <source>&amp;Import Channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Импорт каналов...</translation>
     </message>
     <message>
         <source>Add channels of another channel list to this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить в этот список каналы из другого списка</translation>
     </message>
     <message>
         <source>Import Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт каналов</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;ыход</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершить работу приложения; предлагает сохранить документы</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>&amp;About Pelagor...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О программе Pelagor...</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать сведения о программе, номер версии и авторские права</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить</translation>
     </message>
     <message>
         <source>Undo the last change</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить последнее изменение</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторить</translation>
     </message>
     <message>
         <source>Redo the change undone last</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить последнее отменённое изменение</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Найти...</translation>
     </message>
     <message>
         <source>Find channels by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти каналы по названию</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти</translation>
     </message>
     <message>
         <source>Move the selected channels one row up</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить выбранные каналы на строку вверх</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить вверх</translation>
     </message>
     <message>
         <source>Move the selected channels one row down</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить выбранные каналы на строку вниз</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить вниз</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Пе&amp;чать...</translation>
     </message>
     <message>
         <source>Print the channel list as shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Напечатать показанный список каналов</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <source>Print Pre&amp;view...</source>
-        <translation type="unfinished"></translation>
+        <translation>Пред&amp;варительный просмотр...</translation>
     </message>
     <message>
         <source>Show the printed pages of the channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать печатные страницы списка каналов</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Предварительный просмотр</translation>
     </message>
     <message>
         <source>Export P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт в P&amp;DF...</translation>
     </message>
     <message>
         <source>Write the channel list as printed to a PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать список каналов в том виде, как он печатается, в файл PDF</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт в PDF</translation>
     </message>
     <message>
         <source>&amp;User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Руководство пользователя</translation>
     </message>
     <message>
         <source>Open the user guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть руководство пользователя</translation>
     </message>
     <message>
         <source>User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Руководство пользователя</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть этот документ</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Правка</translation>
     </message>
     <message>
         <source>&amp;Link</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Связь</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Спр&amp;авка</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартная</translation>
     </message>
     <message>
         <source>CAP</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPS</translation>
     </message>
     <message>
         <source>NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NUM</translation>
     </message>
     <message>
         <source>SCRL</source>
-        <translation type="unfinished"></translation>
+        <translation>SCRL</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Панель инструментов</translation>
     </message>
     <message>
         <source>Show or hide the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать или скрыть панель инструментов</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Строка состояния</translation>
     </message>
     <message>
         <source>Show or hide the status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать или скрыть строку состояния</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вид</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Язык</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык системы</translation>
     </message>
     <message>
         <source>Show the program in the language of the system</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать программу на языке системы</translation>
     </message>
     <message>
         <source>The translation for this language could not be loaded; the program stays in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить перевод для этого языка; программа остаётся на английском.</translation>
     </message>
     <message>
         <source>For Help, press F1</source>
-        <translation type="unfinished"></translation>
+        <translation>Для получения справки нажмите F1</translation>
+    </message>
+    <message>
+        <source>&amp;Move Up</source>
+        <translation>Переместить &amp;вверх</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Переместить вн&amp;из</translation>
     </message>
 </context>
 <context>
     <name>pelagor::CQtModalHost</name>
     <message>
         <source>Save changes to the channel list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изменения в списке каналов?</translation>
     </message>
 </context>
 <context>
     <name>pelagor::CReferenceReportDialog</name>
     <message>
         <source>&amp;Copy List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Копировать список</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
     <name>pelagor::CSimulatedReceiver</name>
     <message>
         <source>Can not start %1 !</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся запустить %1!</translation>
     </message>
     <message>
         <source>The line simulator did not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Симулятор линии не запустился.</translation>
     </message>
     <message>
         <source>The receiver simulator did not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Симулятор приёмника не запустился.</translation>
     </message>
     <message>
         <source>Simulated receiver</source>
-        <translation type="unfinished"></translation>
+        <translation>Симулятор приёмника</translation>
     </message>
 </context>
 <context>
     <name>pelagor::CTransferDialog</name>
     <message>
         <source>Data Transfer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача данных...</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Стоп</translation>
     </message>
 </context>
 <context>
     <name>pelagor::CVortanForm</name>
     <message>
         <source>Tuner</source>
-        <translation type="unfinished"></translation>
+        <translation>Тюнер</translation>
     </message>
     <message>
         <source>Tuner1</source>
-        <translation type="unfinished"></translation>
+        <translation>Тюнер1</translation>
     </message>
     <message>
         <source>Tuner2</source>
-        <translation type="unfinished"></translation>
+        <translation>Тюнер2</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Спутник</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировка</translation>
     </message>
     <message>
         <source>Alphabet</source>
-        <translation type="unfinished"></translation>
+        <translation>По алфавиту</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Позиция</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервис</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>ТВ</translation>
     </message>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Радио</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтр</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Избранное</translation>
     </message>
     <message>
         <source>CAS</source>
-        <translation type="unfinished"></translation>
+        <translation>CAS</translation>
     </message>
     <message>
         <source>SAT</source>
-        <translation type="unfinished"></translation>
+        <translation>SAT</translation>
     </message>
     <message>
         <source>TP</source>
-        <translation type="unfinished"></translation>
+        <translation>TP</translation>
     </message>
     <message>
         <source>Find channel name</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти канал по названию</translation>
     </message>
     <message>
         <source>&amp;Favorite...</source>
-        <translation type="unfinished"></translation>
+        <translation>Из&amp;бранное...</translation>
     </message>
     <message>
-        <source>Move &amp;Up	Ctrl+Up</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Move Up	Ctrl+Up</source>
+        <translation>Переместить ввер&amp;х	Ctrl+Вверх</translation>
     </message>
     <message>
-        <source>Move &amp;Down	Ctrl+Down</source>
-        <translation type="unfinished"></translation>
+        <source>Move Do&amp;wn	Ctrl+Down</source>
+        <translation>Перемес&amp;тить вниз	Ctrl+Вниз</translation>
     </message>
 </context>
 <context>
     <name>pelagor::ChannelListPrint</name>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница %1 из %2</translation>
     </message>
     <message>
         <source>PDF document(*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Документ PDF(*.pdf)</translation>
     </message>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать %1</translation>
     </message>
 </context>
 <context>
     <name>pelagor::DialogFields</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>pelagor::UiText</name>
     <message>
         <source>Can not open %1 !</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть %1!</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота</translation>
     </message>
     <message>
         <source>Symbol Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Символьная скорость</translation>
     </message>
     <message>
         <source>Audio PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудио PID</translation>
     </message>
     <message>
         <source>Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название канала</translation>
     </message>
     <message>
         <source>PCR PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PCR PID</translation>
     </message>
     <message>
         <source>Video PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео PID</translation>
     </message>
     <message>
         <source>Channel No.</source>
-        <translation type="unfinished"></translation>
+        <translation>№ канала</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл</translation>
     </message>
     <message>
         <source>Favorite Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название избранного</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>FTA</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытые</translation>
     </message>
     <message>
         <source>CAS</source>
-        <translation type="unfinished"></translation>
+        <translation>CAS</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>№</translation>
     </message>
     <message>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Част</translation>
     </message>
     <message>
         <source>SR</source>
-        <translation type="unfinished"></translation>
+        <translation>СС</translation>
     </message>
     <message>
         <source>Pol</source>
-        <translation type="unfinished"></translation>
+        <translation>Пол</translation>
     </message>
     <message>
         <source>Mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Мод</translation>
     </message>
     <message>
         <source>FEC</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC</translation>
     </message>
     <message>
         <source>Pilot</source>
-        <translation type="unfinished"></translation>
+        <translation>Пилот</translation>
     </message>
     <message>
         <source>Total %1 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Всего каналов: %1</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Транспондер</translation>
     </message>
     <message>
         <source>Download image(*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Образ для загрузки(*.bin)</translation>
     </message>
     <message>
         <source>Channel template(*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон каналов(*.csv)</translation>
     </message>
     <message>
         <source>Main Only(*.rom)</source>
-        <translation type="unfinished"></translation>
+        <translation>Только основное ПО(*.rom)</translation>
     </message>
     <message>
         <source>All files(*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы(*.*)</translation>
     </message>
     <message>
         <source>Binary Data(*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Двоичные данные(*.bin)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы (*.*)</translation>
     </message>
     <message>
         <source>File Open Failed !</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не открыт!</translation>
     </message>
     <message>
         <source>File Save Error !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сохранения файла!</translation>
     </message>
     <message>
         <source>Channel list(*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Список каналов(*.csv)</translation>
     </message>
     <message>
         <source>Broken TP information for channel %1 [%2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Повреждены данные TP канала %1 [%2]</translation>
     </message>
     <message>
         <source>Broken Provider information for channel %1 [%2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Повреждены данные провайдера канала %1 [%2]</translation>
     </message>
     <message>
         <source>Ch</source>
-        <translation type="unfinished"></translation>
+        <translation>Кан</translation>
     </message>
     <message>
         <source>QAM Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим QAM</translation>
     </message>
     <message>
         <source>Reference list(*.bin;*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Эталонный список(*.bin;*.csv)</translation>
     </message>
     <message>
         <source>Every channel of that list is already in the workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Все каналы этого списка уже есть в рабочей области.</translation>
     </message>
     <message>
         <source>Do you want to delete Satellite and all TP &amp; channels of it ?
  - %1 (%2) -</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить спутник со всеми его TP и каналами?
+ - %1 (%2) -</translation>
     </message>
     <message>
         <source>Download Failed !</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка передачи на приёмник!</translation>
     </message>
     <message>
         <source>Matched by service (satellite, transponder, SID): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Совпали по сервису (спутник, транспондер, SID): %1</translation>
     </message>
     <message>
         <source>Matched by SID and name (moved service): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Совпали по SID и названию (перенесённый сервис): %1</translation>
     </message>
     <message>
         <source>Matched by name alone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Совпали только по названию: %1</translation>
     </message>
     <message>
         <source>Workspace channels deleted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалено каналов рабочей области: %1</translation>
     </message>
     <message>
         <source>Names kept because the channel cannot store the reference&apos;s name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Названия сохранены, так как канал не может сохранить название из эталона: %1</translation>
     </message>
     <message>
         <source>Reference channels not found (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Каналы эталона, которые не найдены (%1)</translation>
     </message>
     <message>
         <source>Workspace channels not in the reference (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Каналы рабочей области, которых нет в эталоне (%1)</translation>
     </message>
     <message>
         <source>Channels imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортировано каналов: %1</translation>
     </message>
     <message>
         <source>Satellites added: %1 (new catalogue entries: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавлено спутников: %1 (новых записей каталога: %2)</translation>
     </message>
     <message>
         <source>Transponders added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавлено транспондеров: %1</translation>
     </message>
     <message>
         <source>Not imported (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Не импортировано (%1)</translation>
     </message>
     <message>
         <source>The reference list is not a valid CSV file (a quoted field is not closed).</source>
-        <translation type="unfinished"></translation>
+        <translation>Эталонный список не является правильным файлом CSV (поле в кавычках не закрыто).</translation>
     </message>
     <message>
         <source>The reference list has no &quot;Chan Name&quot; column.</source>
-        <translation type="unfinished"></translation>
+        <translation>В эталонном списке нет столбца &quot;Chan Name&quot;.</translation>
     </message>
     <message>
         <source>Downloading to STB...</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача на приёмник...</translation>
     </message>
     <message>
         <source>Uploading to PC...</source>
-        <translation type="unfinished"></translation>
+        <translation>Приём на ПК...</translation>
     </message>
     <message>
         <source>Please Wait a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пожалуйста, подождите.</translation>
     </message>
     <message>
         <source>Transferring... : %1 / %2 bytes (%3%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача... : %1 / %2 байт (%3%)</translation>
     </message>
     <message>
         <source>Download Success !
 
 Do not power off the receiver until reboot automatically !</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача на приёмник завершена!
+
+Не выключайте приёмник, пока он сам не перезагрузится!</translation>
     </message>
     <message>
         <source>Download Cancelled !</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача на приёмник отменена!</translation>
     </message>
     <message>
         <source>Upload Cancelled !</source>
-        <translation type="unfinished"></translation>
+        <translation>Приём отменён!</translation>
     </message>
     <message>
         <source>Upload Error !</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка приёма!</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>CHANNEL UPLOADING...</source>
-        <translation type="unfinished"></translation>
+        <translation>ПРИЁМ СПИСКА КАНАЛОВ...</translation>
     </message>
 </context>
 </TS>

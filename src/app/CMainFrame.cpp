@@ -236,10 +236,10 @@ void CMainFrame::CreateEditActions() {
   find_ =
       MakeAction(this, QT_TR_NOOP("&Find..."), QT_TR_NOOP("Find channels by name"), QT_TR_NOOP("Find"), "actionFind");
   find_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-  moveUp_ = MakeAction(this, QT_TR_NOOP("Move &Up"), QT_TR_NOOP("Move the selected channels one row up"),
+  moveUp_ = MakeAction(this, QT_TR_NOOP("&Move Up"), QT_TR_NOOP("Move the selected channels one row up"),
                        QT_TR_NOOP("Move Up"), "actionMoveUp");
   moveUp_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up));
-  moveDown_ = MakeAction(this, QT_TR_NOOP("Move &Down"), QT_TR_NOOP("Move the selected channels one row down"),
+  moveDown_ = MakeAction(this, QT_TR_NOOP("Move Do&wn"), QT_TR_NOOP("Move the selected channels one row down"),
                          QT_TR_NOOP("Move Down"), "actionMoveDown");
   moveDown_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Down));
   auto run = [this](void (CVortanView::*command)()) {

@@ -657,11 +657,11 @@ std::unique_ptr<QMenu> CVortanForm::BuildChannelMenu() {
   if (favorites != nullptr) favorites->setEnabled(anyFavorite);
   // Beyond the receiver's own popup: one row up or down among the shown ones.
   menu->addSeparator();
-  QAction* up = menu->addAction(tr("Move &Up\tCtrl+Up"));
+  QAction* up = menu->addAction(tr("&Move Up\tCtrl+Up"));
   up->setObjectName("chanMenuMoveUp");
   up->setEnabled(view_->IsCommandEnabled(kIdMoveUp));
   connect(up, &QAction::triggered, this, [this] { view_->OnMoveUp(); });
-  QAction* down = menu->addAction(tr("Move &Down\tCtrl+Down"));
+  QAction* down = menu->addAction(tr("Move Do&wn\tCtrl+Down"));
   down->setObjectName("chanMenuMoveDown");
   down->setEnabled(view_->IsCommandEnabled(kIdMoveDown));
   connect(down, &QAction::triggered, this, [this] { view_->OnMoveDown(); });

@@ -45,7 +45,7 @@ class ExtrasTest : public FixtureWindowFixture {
 TEST_F(ExtrasTest, EditMenuUndoRedoWithKeysAndToolbar) {
   Start({QString::fromStdString(fixture_)});
   ASSERT_NE(Menu("menuEdit"), nullptr);
-  EXPECT_EQ(MenuTexts(Menu("menuEdit")), (QStringList{"&Undo", "&Redo", "&Find...", "Move &Up", "Move &Down"}));
+  EXPECT_EQ(MenuTexts(Menu("menuEdit")), (QStringList{"&Undo", "&Redo", "&Find...", "&Move Up", "Move Do&wn"}));
   EXPECT_EQ(Frame().UndoAction()->shortcut(), QKeySequence::fromString("Ctrl+Z"));
   EXPECT_EQ(Frame().RedoAction()->shortcuts(),
             (QList<QKeySequence>{QKeySequence::fromString("Ctrl+Y"), QKeySequence::fromString("Ctrl+Shift+Z")}));
@@ -112,7 +112,7 @@ TEST_F(ExtrasTest, ChannelPopupMovesAndExportWritesTheShownList) {
   auto* down = menu->findChild<QAction*>("chanMenuMoveDown");
   ASSERT_NE(up, nullptr);
   ASSERT_NE(down, nullptr);
-  EXPECT_EQ(up->text(), "Move &Up\tCtrl+Up");
+  EXPECT_EQ(up->text(), "&Move Up\tCtrl+Up");
   EXPECT_TRUE(up->isEnabled());
   up->trigger();
   QStringList moved = before;
