@@ -28,8 +28,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The simulated receiver's second ZMODEM peer.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS lrzsz)
+# The simulated receiver's second ZMODEM peer; Qt's own translations, so the
+# standard buttons and dialogs speak the language the editor shows.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "lrzsz, qt6-translations-l10n")
 file(READ ${pkg}/description.txt CPACK_DEBIAN_PACKAGE_DESCRIPTION)
 string(STRIP "${CPACK_DEBIAN_PACKAGE_DESCRIPTION}" CPACK_DEBIAN_PACKAGE_DESCRIPTION)
 # CPack puts the summary before it as the synopsis.

@@ -623,10 +623,6 @@
         <translation>تصدير قائمة القنوات</translation>
     </message>
     <message>
-        <source>Apply &amp;Order from Reference List...</source>
-        <translation>تطبيق الترتيب من &amp;قائمة مرجعية...</translation>
-    </message>
-    <message>
         <source>Take the order, numbers, favourites, locks and names of another channel list</source>
         <translation>أخذ الترتيب والأرقام والمفضلة والأقفال والأسماء من قائمة قنوات أخرى</translation>
     </message>
@@ -853,6 +849,10 @@
     <message>
         <source>Move Do&amp;wn</source>
         <translation>تحريك لأ&amp;سفل</translation>
+    </message>
+    <message>
+        <source>Apply Order from &amp;Reference List...</source>
+        <translation>تطبيق الترتيب من &amp;قائمة مرجعية...</translation>
     </message>
 </context>
 <context>

@@ -623,10 +623,6 @@
         <translation>Senderliste exportieren</translation>
     </message>
     <message>
-        <source>Apply &amp;Order from Reference List...</source>
-        <translation>&amp;Reihenfolge aus Referenzliste übernehmen...</translation>
-    </message>
-    <message>
         <source>Take the order, numbers, favourites, locks and names of another channel list</source>
         <translation>Reihenfolge, Nummern, Favoriten, Sperren und Namen einer anderen Senderliste übernehmen</translation>
     </message>
@@ -853,6 +849,10 @@
     <message>
         <source>Move Do&amp;wn</source>
         <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>Apply Order from &amp;Reference List...</source>
+        <translation>&amp;Reihenfolge aus Referenzliste übernehmen...</translation>
     </message>
 </context>
 <context>

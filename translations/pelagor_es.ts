@@ -623,10 +623,6 @@
         <translation>Exportar lista de canales</translation>
     </message>
     <message>
-        <source>Apply &amp;Order from Reference List...</source>
-        <translation>Aplicar &amp;orden de una lista de referencia...</translation>
-    </message>
-    <message>
         <source>Take the order, numbers, favourites, locks and names of another channel list</source>
         <translation>Tomar el orden, los números, los favoritos, los bloqueos y los nombres de otra lista de canales</translation>
     </message>
@@ -853,6 +849,10 @@
     <message>
         <source>Move Do&amp;wn</source>
         <translation>B&amp;ajar</translation>
+    </message>
+    <message>
+        <source>Apply Order from &amp;Reference List...</source>
+        <translation>Aplicar &amp;orden de una lista de referencia...</translation>
     </message>
 </context>
 <context>

@@ -623,10 +623,6 @@
         <translation>Exporter la liste des chaînes</translation>
     </message>
     <message>
-        <source>Apply &amp;Order from Reference List...</source>
-        <translation>Appliquer l&apos;ordre d&apos;une liste de &amp;référence...</translation>
-    </message>
-    <message>
         <source>Take the order, numbers, favourites, locks and names of another channel list</source>
         <translation>Reprendre l&apos;ordre, les numéros, les favoris, les verrous et les noms d&apos;une autre liste</translation>
     </message>
@@ -853,6 +849,10 @@
     <message>
         <source>Move Do&amp;wn</source>
         <translation>Déplacer vers le &amp;bas</translation>
+    </message>
+    <message>
+        <source>Apply Order from &amp;Reference List...</source>
+        <translation>Appliquer l&apos;ordre d&apos;une liste de &amp;référence...</translation>
     </message>
 </context>
 <context>

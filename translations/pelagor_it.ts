@@ -623,10 +623,6 @@
         <translation>Esporta elenco canali</translation>
     </message>
     <message>
-        <source>Apply &amp;Order from Reference List...</source>
-        <translation>Applica &amp;ordine da elenco di riferimento...</translation>
-    </message>
-    <message>
         <source>Take the order, numbers, favourites, locks and names of another channel list</source>
         <translation>Prende ordine, numeri, preferiti, blocchi e nomi da un altro elenco canali</translation>
     </message>
@@ -853,6 +849,10 @@
     <message>
         <source>Move Do&amp;wn</source>
         <translation>Sposta &amp;giù</translation>
+    </message>
+    <message>
+        <source>Apply Order from &amp;Reference List...</source>
+        <translation>Applica &amp;ordine da elenco di riferimento...</translation>
     </message>
 </context>
 <context>

@@ -623,10 +623,6 @@
         <translation>Eksportuj listę kanałów</translation>
     </message>
     <message>
-        <source>Apply &amp;Order from Reference List...</source>
-        <translation>Zastosuj &amp;kolejność z listy wzorcowej...</translation>
-    </message>
-    <message>
         <source>Take the order, numbers, favourites, locks and names of another channel list</source>
         <translation>Przejmij kolejność, numery, ulubione, blokady i nazwy z innej listy kanałów</translation>
     </message>
@@ -853,6 +849,10 @@
     <message>
         <source>Move Do&amp;wn</source>
         <translation>Przenieś w &amp;dół</translation>
+    </message>
+    <message>
+        <source>Apply Order from &amp;Reference List...</source>
+        <translation>Zastosuj &amp;kolejność z listy wzorcowej...</translation>
     </message>
 </context>
 <context>

@@ -623,10 +623,6 @@
         <translation>Экспорт списка каналов</translation>
     </message>
     <message>
-        <source>Apply &amp;Order from Reference List...</source>
-        <translation>&amp;Применить порядок из эталонного списка...</translation>
-    </message>
-    <message>
         <source>Take the order, numbers, favourites, locks and names of another channel list</source>
         <translation>Взять порядок, номера, избранное, блокировки и названия из другого списка каналов</translation>
     </message>
@@ -853,6 +849,10 @@
     <message>
         <source>Move Do&amp;wn</source>
         <translation>Переместить вн&amp;из</translation>
+    </message>
+    <message>
+        <source>Apply Order from &amp;Reference List...</source>
+        <translation>&amp;Применить порядок из эталонного списка...</translation>
     </message>
 </context>
 <context>

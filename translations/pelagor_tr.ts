@@ -623,10 +623,6 @@
         <translation>Kanal listesini dışa aktar</translation>
     </message>
     <message>
-        <source>Apply &amp;Order from Reference List...</source>
-        <translation>&amp;Referans listesinden sırayı uygula...</translation>
-    </message>
-    <message>
         <source>Take the order, numbers, favourites, locks and names of another channel list</source>
         <translation>Başka bir kanal listesinin sırasını, numaralarını, favorilerini, kilitlerini ve adlarını al</translation>
     </message>
@@ -853,6 +849,10 @@
     <message>
         <source>Move Do&amp;wn</source>
         <translation>&amp;Aşağı taşı</translation>
+    </message>
+    <message>
+        <source>Apply Order from &amp;Reference List...</source>
+        <translation>&amp;Referans listesinden sırayı uygula...</translation>
     </message>
 </context>
 <context>

@@ -194,7 +194,7 @@ void CMainFrame::CreateActions() {
                        QT_TR_NOOP("Write the channel list as shown to a CSV file"), QT_TR_NOOP("Export Channel List"),
                        "actionExport");
   connect(export_, &QAction::triggered, this, [this] { form_->View().OnFileExport(); });
-  applyOrder_ = MakeAction(this, QT_TR_NOOP("Apply &Order from Reference List..."),
+  applyOrder_ = MakeAction(this, QT_TR_NOOP("Apply Order from &Reference List..."),
                            QT_TR_NOOP("Take the order, numbers, favourites, locks and names of another channel list"),
                            QT_TR_NOOP("Apply Order from Reference List"), "actionApplyOrder");
   connect(applyOrder_, &QAction::triggered, this, [this] {

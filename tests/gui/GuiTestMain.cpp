@@ -28,8 +28,11 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
   qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-  // English whatever the machine's language: the tests read the texts.
-  qputenv("LANGUAGE", "en");
+  // English whatever the machine's language: the tests read the texts. A
+  // test of the start in the system's language runs this program again with
+  // the language it asks for.
+  const QByteArray system = qgetenv("PELAGOR_TEST_SYSTEM_LANGUAGE");
+  qputenv("LANGUAGE", system.isEmpty() ? QByteArray("en") : system);
   qputenv("XDG_DATA_HOME", home.path().toUtf8());  // recovery copies
   qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
   QApplication app(argc, argv);

@@ -4,10 +4,15 @@
 // every dialog's labels shown whole.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QStyle>
+#include <QProcessEnvironment>
 #include <QScreen>
 #include <QTableView>
 #include <map>
@@ -128,13 +133,33 @@ TEST_F(LanguageTest, SystemLanguageDecidesWithoutAChoice) {
     EXPECT_EQ(ResolveLanguage(QString(), c.ui), c.shown) << c.ui.join(",").toStdString();
   // A choice in the profile wins over the system.
   EXPECT_EQ(ResolveLanguage("pl", {"de-DE"}), "pl");
-  // The real system language: the environment's LANGUAGE list.
-  qputenv("LANGUAGE", "tr");
+  // The real system language (the environment's LANGUAGE list, read once
+  // per process): this program again, started in Turkish and in Arabic.
+  for (const char* lang : {"tr", "ar"}) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PELAGOR_TEST_SYSTEM_LANGUAGE", lang);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=LanguageTest.StartsInTheSystemLanguage"});
+    ASSERT_TRUE(child.waitForFinished(120000)) << lang;
+    const QString out = QString::fromUtf8(child.readAllStandardOutput());
+    EXPECT_EQ(child.exitCode(), 0) << lang << "\n" << out.toStdString();
+    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << lang << "\n" << out.toStdString();
+  }
+}
+
+// Run by the test above in a process of its own.
+TEST_F(LanguageTest, StartsInTheSystemLanguage) {
+  const QString system = qEnvironmentVariable("PELAGOR_TEST_SYSTEM_LANGUAGE");
+  if (system.isEmpty()) GTEST_SKIP() << "run with PELAGOR_TEST_SYSTEM_LANGUAGE";
   SetChosenLanguage(QString());
   Start({QString::fromStdString(fixture_)});
-  qputenv("LANGUAGE", "en");
-  EXPECT_EQ(AppliedLanguage(), "tr");
-  EXPECT_EQ(Menu("menuFile")->title(), "&Dosya");
+  EXPECT_EQ(AppliedLanguage(), system);
+  for (const Expected& e : Languages()) {
+    if (system == e.code) {
+      EXPECT_EQ(FirstEntries(Menu("menuFile"), 3), e.fileMenu);
+    }
+  }
 }
 
 TEST_F(LanguageTest, ViewMenuSwitchesAtOnceAndKeepsTheChoice) {
@@ -169,15 +194,18 @@ TEST_F(LanguageTest, EveryMenuHasOneEntryPerMnemonic) {
     StartIn(e.code);
     QStringList bar;
     for (QAction* a : Frame().menuBar()->actions()) bar << a->text();
-    EXPECT_EQ(Clashes(bar), QStringList()) << "menu bar";
-    for (QMenu* m : Frame().findChildren<QMenu*>())
-      EXPECT_EQ(Clashes(MenuTexts(m)), QStringList()) << m->title().toStdString();
+    EXPECT_TRUE(Clashes(bar).isEmpty()) << "menu bar: " << Clashes(bar).join(" | ").toStdString();
+    for (QMenu* m : Frame().findChildren<QMenu*>()) {
+      EXPECT_TRUE(Clashes(MenuTexts(m)).isEmpty()) << Clashes(MenuTexts(m)).join(" | ").toStdString();
+    }
     Form().SelectRows(ListId::kChannels, {0});
-    if (std::unique_ptr<QMenu> chan = Form().BuildChannelMenu())
-      EXPECT_EQ(Clashes(MenuTexts(chan.get())), QStringList());
+    std::unique_ptr<QMenu> chan = Form().BuildChannelMenu();
+    ASSERT_NE(chan, nullptr);
+    EXPECT_TRUE(Clashes(MenuTexts(chan.get())).isEmpty()) << Clashes(MenuTexts(chan.get())).join(" | ").toStdString();
     QStringList tp;
     for (int i = 0; i < kTpMenuItems; ++i) tp << TrUiText(TpMenuText(static_cast<TpMenuItem>(i)));
-    EXPECT_EQ(Clashes(tp), QStringList()) << "TP menu";
+    EXPECT_TRUE(Clashes(tp).isEmpty()) << Clashes(tp).join(" | ").toStdString();
+    chan.reset();  // before its parent, the window
     app_.reset();
   }
 }
@@ -210,7 +238,19 @@ QStringList CutTexts(QWidget* w) {
   };
   for (QLabel* l : w->findChildren<QLabel*>())
     if (!l->wordWrap()) check(l, l->text(), l->sizeHint().width());
-  for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) check(b, b->text(), b->sizeHint().width());
+  for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+    // A push button's hint has a floor of its own; its text needs only the
+    // text's width and the style's margins.
+    if (qobject_cast<QPushButton*>(b) != nullptr) {
+      const QString plain = QString(b->text()).remove('&');
+      const QStyle* style = b->style();
+      check(b, b->text(),
+            b->fontMetrics().horizontalAdvance(plain) + style->pixelMetric(QStyle::PM_ButtonMargin) +
+                2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth));
+    } else {
+      check(b, b->text(), b->sizeHint().width());
+    }
+  }
   for (QGroupBox* g : w->findChildren<QGroupBox*>()) check(g, g->title(), g->minimumSizeHint().width());
   return out;
 }
@@ -221,7 +261,7 @@ void CheckDialog(const char* what, Model& model) {
   Dialog dlg(model);
   dlg.show();
   QCoreApplication::processEvents();
-  EXPECT_EQ(CutTexts(&dlg), QStringList());
+  EXPECT_TRUE(CutTexts(&dlg).isEmpty()) << CutTexts(&dlg).join(" | ").toStdString();
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_LE(dlg.frameGeometry().width(), screen.width());
   EXPECT_LE(dlg.frameGeometry().height(), screen.height());
@@ -232,7 +272,7 @@ TEST_F(LanguageTest, EveryDialogShowsItsLabelsWholeAt1024x768) {
   for (const Expected& e : Languages()) {
     SCOPED_TRACE(e.code);
     CMainFrame& frame = StartIn(e.code);
-    EXPECT_EQ(CutTexts(&frame), QStringList()) << "main window";
+    EXPECT_TRUE(CutTexts(&frame).isEmpty()) << "main window: " << CutTexts(&frame).join(" | ").toStdString();
     ModelSelectDlg modelSelect;
     CheckDialog<CModelSelectDialog>("model", modelSelect);
     CAddChanDlg addChan;
@@ -266,13 +306,13 @@ TEST_F(LanguageTest, EveryDialogShowsItsLabelsWholeAt1024x768) {
       CAboutDialog about;
       about.show();
       QCoreApplication::processEvents();
-      EXPECT_EQ(CutTexts(&about), QStringList()) << "about";
+      EXPECT_TRUE(CutTexts(&about).isEmpty()) << "about: " << CutTexts(&about).join(" | ").toStdString();
     }
     {
       CTransferDialog transfer;
       transfer.show();
       QCoreApplication::processEvents();
-      EXPECT_EQ(CutTexts(&transfer), QStringList()) << "transfer";
+      EXPECT_TRUE(CutTexts(&transfer).isEmpty()) << "transfer: " << CutTexts(&transfer).join(" | ").toStdString();
     }
     app_.reset();
   }

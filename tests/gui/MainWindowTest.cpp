@@ -83,9 +83,9 @@ TEST_F(MainWindowTest, MenusShortcutsToolbarAndStatusBar) {
   EXPECT_EQ(top[4]->text(), "&Help");
   EXPECT_EQ(MenuTexts(top[0]->menu()),
             (QStringList{"&New", "&Open...", "&Save", "Save &As...", "&Export Channel List...", "Export P&DF...",
-                         "Apply &Order from Reference List...", "&Import Channels...", "&Print...", "Print Pre&view...",
+                         "Apply Order from &Reference List...", "&Import Channels...", "&Print...", "Print Pre&view...",
                          "E&xit"}));
-  EXPECT_EQ(MenuTexts(top[2]->menu()), (QStringList{"&Toolbar", "&Status Bar"}));
+  EXPECT_EQ(MenuTexts(top[2]->menu()), (QStringList{"&Toolbar", "&Status Bar", "&Language"}));
   EXPECT_EQ(MenuTexts(top[4]->menu()), (QStringList{"&User Guide", "&About Pelagor..."}));
   EXPECT_EQ(f.NewAction()->shortcut(), QKeySequence("Ctrl+N"));
   EXPECT_EQ(f.OpenAction()->shortcut(), QKeySequence("Ctrl+O"));

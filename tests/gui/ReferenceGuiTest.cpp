@@ -124,7 +124,7 @@ TEST_F(ReferenceGuiTest, SavedOrderComesBackInTheWindow) {
   ASSERT_NE(Action("actionApplyOrder"), nullptr);
   EXPECT_TRUE(file->actions().contains(Action("actionApplyOrder")));
   EXPECT_TRUE(file->actions().contains(Action("actionImportChannels")));
-  EXPECT_EQ(Action("actionApplyOrder")->text(), "Apply &Order from Reference List...");
+  EXPECT_EQ(Action("actionApplyOrder")->text(), "Apply Order from &Reference List...");
   EXPECT_EQ(Action("actionImportChannels")->text(), "&Import Channels...");
   EXPECT_TRUE(Action("actionApplyOrder")->isEnabled());
 
