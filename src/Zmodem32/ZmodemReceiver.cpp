@@ -5,6 +5,7 @@
 #include "Zmodem32/ZmodemFormat.h"
 #include "Zmodem32/ZmodemProtocol.h"
 #include "Zmodem32/ZmodemResult.h"
+#include "text/UiText.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -17,7 +18,6 @@
 #include <sys/utime.h>
 #else
 #include <utime.h>
-#include "text/UiText.h"
 #endif
 
 namespace pelagor {
