@@ -363,6 +363,10 @@
         <source>No File</source>
         <translation>لا يوجد ملف</translation>
     </message>
+    <message>
+        <source>N/A</source>
+        <translation>غير متوفر</translation>
+    </message>
 </context>
 <context>
     <name>pelagor::CAboutDialog</name>

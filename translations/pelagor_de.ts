@@ -363,6 +363,10 @@
         <source>No File</source>
         <translation>Keine Datei</translation>
     </message>
+    <message>
+        <source>N/A</source>
+        <translation>k. A.</translation>
+    </message>
 </context>
 <context>
     <name>pelagor::CAboutDialog</name>

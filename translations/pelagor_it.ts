@@ -363,6 +363,10 @@
         <source>No File</source>
         <translation>Nessun file</translation>
     </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
 </context>
 <context>
     <name>pelagor::CAboutDialog</name>

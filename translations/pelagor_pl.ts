@@ -363,6 +363,10 @@
         <source>No File</source>
         <translation>Brak pliku</translation>
     </message>
+    <message>
+        <source>N/A</source>
+        <translation>b.d.</translation>
+    </message>
 </context>
 <context>
     <name>pelagor::CAboutDialog</name>

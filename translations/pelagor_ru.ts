@@ -363,6 +363,10 @@
         <source>No File</source>
         <translation>Нет файла</translation>
     </message>
+    <message>
+        <source>N/A</source>
+        <translation>Н/Д</translation>
+    </message>
 </context>
 <context>
     <name>pelagor::CAboutDialog</name>

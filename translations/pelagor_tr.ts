@@ -363,6 +363,10 @@
         <source>No File</source>
         <translation>Dosya yok</translation>
     </message>
+    <message>
+        <source>N/A</source>
+        <translation>Yok</translation>
+    </message>
 </context>
 <context>
     <name>pelagor::CAboutDialog</name>

@@ -47,7 +47,12 @@ Qt::ItemFlags CChannelListModel::flags(const QModelIndex& index) const {
 
 QVariant CChannelListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rows_ || index.column() >= int(columns_.size())) return {};
-  if (role == Qt::DisplayRole) return QString::fromStdString(view_.ChannelCell(index.row(), index.column()));
+  if (role == Qt::DisplayRole) {
+    // "N/A" is the program's word for no provider, not a name: shown translated.
+    if (index.column() == kColProvider && !view_.Channels().ProviderName(view_.ChannelOfRow(index.row())))
+      return TrUiText(ChannelList::kNoProviderText);
+    return QString::fromStdString(view_.ChannelCell(index.row(), index.column()));
+  }
   if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
   // Rows cut and not yet pasted are drawn greyed.
   if (role == Qt::ForegroundRole && IsCutRow(index.row()))

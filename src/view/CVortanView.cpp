@@ -40,6 +40,7 @@ void CVortanView::OnInitialUpdate() {
     for (int type = 0; type < 3; ++type) ui_.SetCheck(ControlId(base + type), st_.tunerType[size_t(tuner)] == type);
   }
   SetTunerChecks();
+  ShowTransponderCaption();
   UpdateTitle();
 }
 

@@ -186,7 +186,7 @@ std::string ChannelList::Cell(int row, int column) const {
       return s;
     }
     case kColLock: return img.ChanWordField(c, chw::kLock) ? "O" : "";
-    case kColProvider: return ProviderName(c).value_or("N/A");
+    case kColProvider: return ProviderName(c).value_or(std::string(kNoProviderText));
     default: return "";
   }
 }

@@ -14,6 +14,7 @@
 
 #include "files/Workspace.h"
 #include "view/ViewUi.h"
+#include "text/UiText.h"
 
 namespace pelagor {
 
@@ -124,6 +125,8 @@ class ChannelList {
   [[nodiscard]] std::string Polarisation(uint16_t c) const;
   [[nodiscard]] std::vector<int> FavoriteLists(uint16_t c) const;  // list numbers 1-8
   [[nodiscard]] std::optional<std::string> ProviderName(uint16_t c) const;
+  // The provider cell of a channel without one.
+  static constexpr std::string_view kNoProviderText = UiText::Mark("N/A");
 
  private:
   [[nodiscard]] const DbImage& Image() const { return *ws_.image; }

@@ -115,6 +115,9 @@ TEST_F(LanguageTest, EachLanguageShowsItsMenusAndMessages) {
     StartIn(e.code);
     EXPECT_EQ(AppliedLanguage(), e.code);
     EXPECT_EQ(FirstEntries(Menu("menuFile"), 3), e.fileMenu);
+    // The editor's captions are there from the start, in the language.
+    EXPECT_EQ(static_cast<QGroupBox*>(Form().Control(ControlId::kTransponderGroup))->title(), TrUiText("Transponder"));
+    EXPECT_FALSE(TrUiText("Transponder").isEmpty());
     host_.openAnswers.push_back(std::nullopt);
     View().OnFileOpen();
     ASSERT_FALSE(host_.messages.empty());
