@@ -15,10 +15,13 @@
 #include <QProcessEnvironment>
 #include <QScreen>
 #include <QTableView>
+#include <QTextBrowser>
+#include <QUrl>
 #include <map>
 #include <memory>
 
 #include "app/CAboutDialog.h"
+#include "app/CHelpWindow.h"
 #include "app/CAddCableTPDialog.h"
 #include "app/CAddChanDialog.h"
 #include "app/CAddSatDialog.h"
@@ -229,6 +232,20 @@ TEST_F(LanguageTest, ArabicIsWrittenRightToLeft) {
   EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
   EXPECT_LT(Form().TpTable()->mapTo(&Frame(), QPoint(0, 0)).x(),
             Form().ChannelTable()->mapTo(&Frame(), QPoint(0, 0)).x());
+}
+
+TEST_F(LanguageTest, UserGuideInGermanOthersFallBackToEnglish) {
+  StartIn("de");
+  Frame().OnHelpUserGuide();
+  ASSERT_NE(Frame().HelpWindow(), nullptr);
+  EXPECT_EQ(Frame().HelpWindow()->Browser()->source(), QUrl("qrc:/guide/index_de.html"));
+  EXPECT_EQ(Frame().HelpWindow()->windowTitle(), "Pelagor-Benutzerhandbuch");
+  EXPECT_TRUE(Frame().HelpWindow()->Browser()->toPlainText().contains("Senderliste"));
+  // A switch of language turns the open guide's pages too; French has none of its own.
+  Frame().findChild<QAction*>("actionLanguage_fr")->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Frame().HelpWindow()->Browser()->source(), QUrl("qrc:/guide/index.html"));
+  EXPECT_EQ(Frame().HelpWindow()->windowTitle(), "Guide de l'utilisateur de Pelagor");
 }
 
 // Every label, button and group title of w is at least as wide as it asks to
